@@ -1,0 +1,42 @@
+// The letter grade scale: fifteen lines of inclusive percentage ranges with
+// their letters, the built-in default, the percentage-to-letter lookup and
+// the checks a scale must pass before it is stored.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+struct GradeLine {
+    qint16 FirstGrade = 0;  // lowest percentage of the line, inclusive
+    qint16 SecondGrade = 0; // highest percentage, inclusive; 0 marks an empty line
+    QString LetterGrade;
+
+    bool operator==(const GradeLine &) const = default;
+};
+
+inline constexpr int kScaleLines = 15;
+using LetterGradeScale = std::array<GradeLine, kScaleLines>;
+
+const LetterGradeScale &DefaultScale();
+
+// The letter for a percentage; when several lines match, the lowest line in
+// the table wins. Nothing when no line matches.
+std::optional<QString> LetterFor(const LetterGradeScale &scale, qint16 percent);
+
+// The two bound texts of one line as the teacher typed them.
+struct BoundTexts {
+    QString first;
+    QString second;
+};
+using ScaleTexts = std::array<BoundTexts, kScaleLines>;
+
+extern const QString kOverlapMessage;
+extern const QString kGapMessage;
+// Shown for a line whose bound is not a number or will not fit when stored.
+QString BadBoundMessage(int line);
+
+// Checks the neighbouring lines of a typed scale, reporting one message per
+// broken rule in line order. Returns true when no message was reported.
+bool ValidateScale(const ScaleTexts &texts, const std::function<void(const QString &)> &report);

@@ -1,0 +1,51 @@
+// Text fields of the two settings files: how a value is written on its line
+// and how values are read back, one after the other, with the delimited
+// reading rules both files share (comma or line end ends a value, blanks in
+// front are skipped, a quoted text runs to its closing quote).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace textfields {
+
+// "Sign-position" form: one blank where a minus sign would stand.
+QString signForm(qint64 n);
+// Plain form: digits, with a minus sign when negative.
+QString plainForm(qint64 n);
+
+// Settings files are single-byte text in the Windows-1252 code page.
+QByteArray toCodePage(const QString &text);
+QString fromCodePage(const QByteArray &bytes);
+// True when every character of the text has a place in the code page.
+bool fitsCodePage(const QString &text);
+
+// How a letter is written so that FieldReader gives it back unchanged, or
+// nothing when no form of the line can carry it (a letter that holds a
+// double quote and also needs quoting).
+std::optional<QString> quotedWhenNeeded(const QString &text);
+
+// Reads the values of a settings file one after the other.
+class FieldReader {
+public:
+    explicit FieldReader(QString text);
+
+    // A number: it ends at the first blank, comma or line end. Nothing when
+    // the text there is not a whole number or the file has ended.
+    std::optional<qint64> number();
+    // A text: it runs to the next comma or line end; a value that begins
+    // with a double quote runs to the next double quote. Nothing when the
+    // file has ended.
+    std::optional<QString> text();
+
+private:
+    void skipBlanks();
+    void skipToNextValue();
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace textfields

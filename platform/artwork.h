@@ -1,0 +1,15 @@
+// The program's pictures, drawn in code: toolbar images and the small
+// pictures beside the launcher's buttons.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+enum class Art {
+    Help, Website, Exit, Clear, Print, Card, Letter, Palette,
+    Clock, Checkmark, Markwell, Rotaboard, Spellwick, Sumdeck, Bell, Banner
+};
+
+// A 32 x 32 picture (the banner is 56 x 308).
+QPixmap DrawnPicture(Art art);
+QIcon DrawnIcon(Art art);

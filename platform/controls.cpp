@@ -1,0 +1,67 @@
+#include "controls.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+QFont DesignFont(const QString &face, double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({face, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> buttons,
+                      std::function<void(const QString &key)> onClick)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(32, 32));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolButtonSpec &b : buttons) {
+        QAction *action = bar->addAction(DrawnIcon(b.image), b.caption);
+        action->setObjectName(b.key);
+        action->setData(b.key);
+        action->setToolTip(b.tooltip);
+        QObject::connect(action, &QAction::triggered, bar, [onClick, key = b.key] { onClick(key); });
+    }
+    return bar;
+}
+
+QAction *ToolbarButton(QToolBar *toolbar, const QString &key)
+{
+    for (QAction *a : toolbar->actions())
+        if (a->data().toString() == key)
+            return a;
+    return nullptr;
+}
+
+void SetBorder(QWidget *window, Border border)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border != Border::Fixed)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (border == Border::Sizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+}
+
+void Blank(QLineEdit *box) { box->setText(QStringLiteral(" ")); }
+
+void WrappingButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}

@@ -1,0 +1,49 @@
+// Small builders for the controls the windows share: design fonts with
+// their fallbacks, toolbars whose buttons are told apart by key, window
+// borders and the blanking of a text box.
+#pragma once
+
+#include "artwork.h"
+
+#include <QFont>
+#include <QPushButton>
+#include <QString>
+#include <QToolBar>
+#include <functional>
+#include <initializer_list>
+
+class QLineEdit;
+
+// A font by its design face, falling back to the nearest face the desktop
+// has (Liberation Sans stands in for Arial with the same metrics).
+QFont DesignFont(const QString &face, double points, bool bold = false);
+
+struct ToolButtonSpec {
+    QString key;
+    QString caption;
+    QString tooltip;
+    Art image;
+};
+
+// A toolbar with 32 x 32 images, each caption under its image. A click
+// reports the button's key.
+QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> buttons,
+                      std::function<void(const QString &key)> onClick);
+// The button with that key, for tests that press it.
+QAction *ToolbarButton(QToolBar *toolbar, const QString &key);
+
+// A push button whose caption wraps onto a second line when it is too
+// long for the button, as captions do on the classroom desktop.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+enum class Border { Fixed, FixedWithMinimise, Sizable };
+void SetBorder(QWidget *window, Border border);
+
+// Clearing commands leave a box holding one space, not an empty text.
+void Blank(QLineEdit *box);

@@ -1,0 +1,20 @@
+// Window geometry is laid out in twips, 15 to a pixel on a 96 dots-per-inch
+// display. Each value converts on its own, so that a control's place never
+// collects rounding from its neighbours.
+#pragma once
+
+#include <QRect>
+#include <cmath>
+
+class QWidget;
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int Px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+inline QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+void PlaceTwips(QWidget *widget, int left, int top, int width, int height);
+// A fixed client area of the given size in twips.
+void FixClientTwips(QWidget *widget, int width, int height);

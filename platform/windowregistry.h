@@ -1,0 +1,54 @@
+// The one place that owns the program's seven windows. A window is created
+// on first touch (hidden, running its load step), shown as that same
+// instance, brought to the front when already shown, and forgotten when it
+// closes; windows reach each other only through here.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Count };
+
+class WindowRegistry {
+public:
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
+    ~WindowRegistry();
+
+    using Create = std::function<QWidget *()>;
+    using Load = std::function<void(QWidget *)>;
+    void define(WindowId id, Create create, Load load);
+
+    // Declares a window class W (with a static WindowId Id, a constructor
+    // taking args and a Form_Load load step).
+    template <class W, class... Args> void define(Args &...args)
+    {
+        define(W::Id, [&args...] { return new W(args...); },
+               [](QWidget *w) { static_cast<W *>(w)->Form_Load(); });
+    }
+
+    // The window, created hidden with its load step when it does not exist.
+    QWidget *touch(WindowId id);
+    bool exists(WindowId id) const { return !m_windows[index(id)].instance.isNull(); }
+    // Touches, then shows: centred the first time, in front when shown.
+    void show(WindowId id);
+
+    template <class W> W &get() { return *static_cast<W *>(touch(W::Id)); }
+    // A window seen through an interface it implements.
+    template <class I> I &as(WindowId id) { return dynamic_cast<I &>(*touch(id)); }
+    template <class W> void show() { show(W::Id); }
+    template <class W> bool exists() const { return exists(W::Id); }
+
+private:
+    struct Entry {
+        Create create;
+        Load load;
+        QPointer<QWidget> instance;
+        bool shownBefore = false;
+    };
+    static size_t index(WindowId id) { return size_t(id); }
+    std::array<Entry, size_t(WindowId::Count)> m_windows;
+};

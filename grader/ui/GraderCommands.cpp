@@ -1,0 +1,37 @@
+#include "GraderCommands.h"
+
+#include "ShellActions.h"
+#include "context.h"
+#include "frmCard.h"
+#include "frmMake.h"
+#include "listprinting.h"
+#include "numbers.h"
+
+#include <QLineEdit>
+
+const QString kMessagePrintWithoutTotal =
+    QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button then click "
+                   "on the 'Print' button.");
+
+namespace GraderCommands {
+
+void Print(AppContext &ctx, QWidget *owner)
+{
+    const auto total = ReadWholeNumber(ctx.windows.get<frmMake>().txtTotalNum->text());
+    ctx.grader.problemTotal = total.value_or(0);
+    if (ctx.grader.problemTotal != 0)
+        PrintGradeCard(ctx);
+    else
+        ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, QStringLiteral("Markwell 3.0"),
+                                   MessageIcon::None);
+}
+
+void PrintGradeCard(AppContext &ctx)
+{
+    frmCard &card = ctx.windows.get<frmCard>();
+    const QString title = QStringLiteral("Markwell 3.0 Grade Card") + QString(5, QLatin1Char(' '))
+        + ShellActions::MarkwellProductUrl;
+    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14);
+}
+
+} // namespace GraderCommands

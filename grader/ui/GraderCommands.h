@@ -1,0 +1,18 @@
+// The commands the grader window's menus and toolbar share with the grade
+// card window: printing the card.
+#pragma once
+
+#include <QString>
+
+struct AppContext;
+class QWidget;
+
+extern const QString kMessagePrintWithoutTotal;
+
+namespace GraderCommands {
+// Prints the grade card as its list stands, unless the grader window's
+// total box reads as 0.
+void Print(AppContext &ctx, QWidget *owner);
+// Prints the grade card window's list, creating the window if need be.
+void PrintGradeCard(AppContext &ctx);
+} // namespace GraderCommands

@@ -1,0 +1,153 @@
+#include "GraderFunctions.h"
+
+#include "context.h"
+#include "controls.h"
+#include "frmCard.h"
+#include "frmMake.h"
+#include "graderows.h"
+#include "numbers.h"
+#include "textfields.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using textfields::plainForm;
+using textfields::signForm;
+
+const QString kMessageTotalMissing =
+    QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button");
+const QString kMessageTotalTooLarge = QStringLiteral("Please enter a number less than 1,000");
+const QString kMessageWrongTooLarge = QStringLiteral("Please enter a smaller number of wrong answers.");
+
+namespace {
+
+const QString kTitle = QStringLiteral("Markwell 3.0");
+
+void tell(AppContext &ctx, const QString &text)
+{
+    ctx.platform.messages.show(&ctx.windows.get<frmMake>(), text, kTitle, MessageIcon::None);
+}
+
+// Reads the total. A total that does not fit a whole number of problems
+// comes back as nothing, after message B when it was a large positive one.
+std::optional<qint16> readTotal(AppContext &ctx, const QString &text)
+{
+    const auto total = ReadWholeNumber(text);
+    ctx.grader.problemTotal = total.value_or(0);
+    if (!total && LeadingNumber(text) > 0)
+        tell(ctx, kMessageTotalTooLarge);
+    return total;
+}
+
+void checkTotal(AppContext &ctx, qint16 total)
+{
+    if (total == 0)
+        tell(ctx, kMessageTotalMissing);
+    if (total > 999)
+        tell(ctx, kMessageTotalTooLarge);
+}
+
+// Appends the rows for a total to both lists at once.
+void fillLists(AppContext &ctx, qint16 total)
+{
+    const std::vector<GradeRow> rows = GradeRows(total, ctx.grader.scale);
+    QList<QTreeWidgetItem *> gradeItems, cardItems;
+    gradeItems.reserve(qsizetype(rows.size()));
+    cardItems.reserve(qsizetype(rows.size()));
+    const QString totalText = plainForm(total);
+    for (const GradeRow &row : rows) {
+        const QString letter = row.letter.value_or(QString());
+        const QString wrong = signForm(row.wrong), percent = signForm(row.percent);
+        auto *item = new QTreeWidgetItem(QStringList{wrong, percent, letter});
+        item->setTextAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
+        gradeItems.append(item);
+        cardItems.append(new QTreeWidgetItem(QStringList{totalText, wrong, percent, letter}));
+    }
+    ctx.windows.get<frmMake>().ListView1->addTopLevelItems(gradeItems);
+    ctx.windows.get<frmCard>().AddRows(cardItems);
+}
+
+} // namespace
+
+namespace GraderFunctions {
+
+void BuildGradeList(AppContext &ctx)
+{
+    ctx.windows.get<frmCard>().ListView1->clear();
+    frmMake &w = ctx.windows.get<frmMake>();
+    const auto total = readTotal(ctx, w.txtTotalNum->text());
+    if (total)
+        checkTotal(ctx, *total);
+    for (QLineEdit *box : {w.txtSingleGrade, w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
+        Blank(box);
+    w.ListView1->clear();
+    if (total)
+        fillLists(ctx, *total);
+    ctx.grader.ListCleared = false;
+}
+
+void GradeSingle(AppContext &ctx)
+{
+    ctx.windows.get<frmCard>().ListView1->clear();
+    frmMake &w = ctx.windows.get<frmMake>();
+    const auto total = readTotal(ctx, w.txtTotalNum->text());
+    const auto wrong = ReadWholeNumber(w.txtSingleProblem->text());
+    if (!total && LeadingNumber(w.txtTotalNum->text()) > 0) {
+        // Too large to grade: the display shows no figure at all.
+        for (QLineEdit *box : {w.txtSingleGrade, w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
+            Blank(box);
+        w.ListView1->clear();
+    }
+    if (!total || *total < 0) {
+        ctx.grader.ListCleared = false;
+        return;
+    }
+    checkTotal(ctx, *total);
+    for (QLineEdit *box : {w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
+        Blank(box);
+    w.ListView1->clear();
+    if (*total == 0) {
+        ctx.grader.ListCleared = false;
+        return;
+    }
+    const auto percent = wrong ? PercentForWrong(*total, *wrong) : std::nullopt;
+    if (percent) {
+        w.txtSingleGrade->setText(plainForm(*percent));
+        w.txtNumberMissed->setText(plainForm(*wrong));
+    } else {
+        Blank(w.txtSingleGrade);
+        tell(ctx, kMessageWrongTooLarge);
+    }
+    fillLists(ctx, *total);
+    if (percent)
+        if (const auto letter = LetterFor(ctx.grader.scale, *percent))
+            w.txtLetterGrade->setText(*letter);
+    ctx.grader.ListCleared = false;
+}
+
+void ClearGradeList(AppContext &ctx)
+{
+    frmMake &w = ctx.windows.get<frmMake>();
+    for (QLineEdit *box : {w.txtTotalNum, w.txtSingleGrade, w.txtNumberMissed, w.txtLetterGrade})
+        Blank(box);
+    w.ListView1->clear();
+    ctx.grader.ListCleared = true;
+}
+
+void ShowSelectedRow(AppContext &ctx)
+{
+    if (ctx.grader.ListCleared)
+        return;
+    frmMake &w = ctx.windows.get<frmMake>();
+    const QList<QTreeWidgetItem *> selected = w.ListView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QTreeWidgetItem *row = selected.first();
+    // Row texts always hold numbers written by the list itself.
+    w.txtNumberMissed->setText(plainForm(ReadWholeNumber(row->text(0)).value_or(0)));
+    w.txtSingleGrade->setText(plainForm(ReadWholeNumber(row->text(1)).value_or(0)));
+    w.txtLetterGrade->setText(row->text(2));
+}
+
+} // namespace GraderFunctions

@@ -1,0 +1,161 @@
+#include "frmLetterGrade.h"
+
+#include "GraderFunctions.h"
+#include "MarkwellSettings.h"
+#include "colors.h"
+#include "context.h"
+#include "controls.h"
+#include "gradesettingsformat.h"
+#include "numbers.h"
+#include "textfields.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Markwell 3.0");
+
+QLineEdit *lineBox(QWidget *parent, const char *name, int left, int top)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
+    PlaceTwips(box, left, top, 735, 375);
+    return box;
+}
+
+QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
+    PlaceTwips(label, left, top, 375, 255);
+    return label;
+}
+
+} // namespace
+
+frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmLetterGrade"));
+    setWindowTitle(QStringLiteral("Letter Grade Parameters"));
+    SetBorder(this, Border::FixedWithMinimise);
+    FixClientTwips(this, 3690, 7890);
+
+    for (int i = 0; i < kScaleLines; ++i) {
+        const int top = 240 + 480 * i;
+        txtFirstGrade[i] = lineBox(this, "txtFirstGrade", 120, top);
+        lblTo[i] = lineLabel(this, "lblTo", QStringLiteral("To"), 900, top + 120);
+        txtSecondGrade[i] = lineBox(this, "txtSecondGrade", 1320, top);
+        lblEqual[i] = lineLabel(this, "lblEqual", QStringLiteral("="), 2160, top + 120);
+        txtLetterGrade[i] = lineBox(this, "txtLetterGrade", 2640, top);
+    }
+    cmdSave = new QPushButton(QStringLiteral("Save Changes"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    PlaceTwips(cmdSave, 120, 7440, 1215, 375);
+    cmdDefault = new QPushButton(QStringLiteral("Default"), this);
+    cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
+    PlaceTwips(cmdDefault, 1440, 7440, 1095, 375);
+    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    PlaceTwips(cmdExit, 2640, 7440, 975, 375);
+
+    // Save, Exit, line 0 across, then each column of lines 1-14, Default last.
+    std::vector<QWidget *> order{cmdSave, cmdExit, txtFirstGrade[0], txtSecondGrade[0], txtLetterGrade[0]};
+    for (const auto *column : {&txtFirstGrade, &txtSecondGrade, &txtLetterGrade})
+        order.insert(order.end(), column->begin() + 1, column->end());
+    order.push_back(cmdDefault);
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    cmdSave->setFocus();
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmLetterGrade::cmdSave_Click);
+    connect(cmdDefault, &QPushButton::clicked, this, &frmLetterGrade::FillDialogDefaults);
+    connect(cmdExit, &QPushButton::clicked, this, &frmLetterGrade::cmdExit_Click);
+}
+
+void frmLetterGrade::Form_Load() { FillDialogFromScale(); }
+
+void frmLetterGrade::SetWindowColor(qint32 color) { PaintBackground(this, color); }
+
+void frmLetterGrade::SetLabelColors(qint32 color)
+{
+    for (int i = 0; i < kScaleLines; ++i) {
+        PaintBackground(lblEqual[i], color);
+        PaintBackground(lblTo[i], color);
+    }
+}
+
+void frmLetterGrade::FillDialog(const LetterGradeScale &scale)
+{
+    for (int i = 0; i < kScaleLines; ++i) {
+        txtFirstGrade[i]->setText(textfields::plainForm(scale[i].FirstGrade));
+        txtSecondGrade[i]->setText(textfields::plainForm(scale[i].SecondGrade));
+        txtLetterGrade[i]->setText(scale[i].LetterGrade);
+    }
+}
+
+void frmLetterGrade::FillDialogFromScale() { FillDialog(m_ctx.grader.scale); }
+
+void frmLetterGrade::FillDialogDefaults() { FillDialog(DefaultScale()); }
+
+void frmLetterGrade::StoreScaleFromDialog()
+{
+    // The checks before this one made sure every bound fits.
+    for (int i = 0; i < kScaleLines; ++i)
+        m_ctx.grader.scale[i] = {*ReadWholeNumber(txtFirstGrade[i]->text()),
+                                 *ReadWholeNumber(txtSecondGrade[i]->text()), txtLetterGrade[i]->text()};
+}
+
+// A letter the settings file could not give back unchanged is refused, so
+// that a later load always reads exactly the scale that was stored.
+bool frmLetterGrade::LettersFitFile()
+{
+    bool fit = true;
+    for (int i = 0; i < kScaleLines; ++i) {
+        if (LetterSurvivesFile(txtLetterGrade[i]->text()))
+            continue;
+        fit = false;
+        m_ctx.platform.messages.show(
+            this,
+            QStringLiteral("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
+                           "double quotes and characters outside the Western European alphabet.")
+                .arg(i + 1),
+            kTitle, MessageIcon::None);
+    }
+    return fit;
+}
+
+void frmLetterGrade::cmdSave_Click()
+{
+    ScaleTexts texts;
+    for (int i = 0; i < kScaleLines; ++i)
+        texts[i] = {txtFirstGrade[i]->text(), txtSecondGrade[i]->text()};
+    const bool passed = ValidateScale(texts, [this](const QString &message) {
+        m_ctx.platform.messages.show(this, message, kTitle, MessageIcon::None);
+    });
+    if (!passed) {
+        FillDialogFromScale();
+        return;
+    }
+    // The edits stay in the boxes so that only the named letter needs fixing.
+    if (!LettersFitFile())
+        return;
+    StoreScaleFromDialog();
+    if (m_ctx.grader.problemTotal > 0)
+        GraderFunctions::BuildGradeList(m_ctx);
+    MarkwellSettings::SaveGradeSettings(m_ctx);
+    close();
+}
+
+void frmLetterGrade::cmdExit_Click()
+{
+    if (m_ctx.grader.problemTotal > 0)
+        GraderFunctions::BuildGradeList(m_ctx);
+    close();
+}

@@ -1,0 +1,168 @@
+#include "PrintListView.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr PageColor kShadow = PageColor(0x80000010u); // system button shadow
+constexpr PageColor kFace = PageColor(0x8000000Fu);   // system button face
+constexpr PageColor kHighlight = 245 + 256 * 245 + 65536 * 245;
+constexpr PageColor kGrid = 1; // RGB(1, 0, 0): prints as black
+
+double round(double v) { return std::nearbyint(v); } // halves to even
+
+class Printer {
+public:
+    Printer(PageSurface &page, const ListDescription &list, const PrintEnvironment &env)
+        : m_page(page), m_list(list), m_px(env.px), m_py(env.py) {}
+
+    void run(const QString &title)
+    {
+        double T = 0;
+        for (const ListColumn &c : m_list.columns)
+            T = round(T + c.width);
+        if (T == 0)
+            throw PrintFailure{11, QStringLiteral("Division by zero")};
+        const double W = m_page.pageWidth();
+        m_f = 0.9 * W / T;
+        m_left = round((W - 0.95 * W) / 2);
+        const double S = m_page.fontSize();
+
+        m_top = 0;
+        if (!title.isEmpty()) {
+            m_page.setFontSize(12);
+            m_page.setCursorX(W / 2 - m_page.textWidth(title) / 2);
+            m_page.setUnderline(true);
+            m_page.printText(title);
+            m_page.setUnderline(false);
+            m_page.setFontSize(S);
+            m_top = round(2 * m_page.cursorY());
+        }
+
+        m_rowHeight = round(20.0 * m_py);
+        m_foot = m_page.pageHeight() - 3 * m_rowHeight;
+        m_page.setCursorY(m_top);
+        m_page.setBold(true);
+        m_page.setCopyDrawMode();
+        headerRow();
+        m_page.setBold(false);
+
+        int n = 0;
+        double y0 = m_top;
+        double y1 = m_top + m_rowHeight;
+        for (const ListItem &item : m_list.items) {
+            if (y1 > m_foot - 2 * m_rowHeight) {
+                pageNumber(++n);
+                m_page.newPage();
+                m_page.setCursorY(m_top);
+                y0 = m_top;
+            } else {
+                y0 += m_rowHeight;
+            }
+            y1 = y0 + m_rowHeight;
+            itemRow(item, y0, y1);
+        }
+        pageNumber(n + 1);
+        m_page.endDocument();
+    }
+
+private:
+    double cellTextX(const ListColumn &c, double x, double iw, double tw) const
+    {
+        const double w = c.width * m_f;
+        switch (c.alignment) {
+        case ColumnAlignment::Right: return x + w - iw - tw - 5 * m_px;
+        case ColumnAlignment::Centre: return x + iw + (w - tw) / 2;
+        case ColumnAlignment::Left: break;
+        }
+        return x + iw + 5 * m_px;
+    }
+
+    void headerRow()
+    {
+        double x = m_left;
+        const double y0 = m_top, y1 = m_top + m_rowHeight;
+        for (const ListColumn &c : m_list.columns) {
+            const double right = round(x + c.width * m_f);
+            // Light top and left edge, dark right and bottom edge.
+            m_page.box(x, y0, right, y1, kShadow, true);
+            m_page.box(x, y0, right - m_px, y1, kHighlight, true);
+            m_page.box(x + m_px, y0 + m_py, right, y1, kShadow, true);
+            m_page.box(x + m_px, y0 + m_py, right - m_px, y1 - m_py, kFace, true);
+            m_page.setCursorY((m_rowHeight - m_page.textHeight(c.header)) / 2 + y0 + m_py);
+            m_page.setCursorX(cellTextX(c, x, 0, m_page.textWidth(c.header)));
+            m_page.printText(c.header);
+            x = right;
+        }
+    }
+
+    void itemRow(const ListItem &item, double y0, double y1)
+    {
+        double x = m_left;
+        for (const ListColumn &c : m_list.columns) {
+            QString text;
+            double iw = 0;
+            if (c.index == 1) {
+                text = item.text;
+                if (!item.iconKey.isEmpty()) {
+                    m_page.drawPicture(item.iconKey, x + m_px, y0 + m_py / 2.0, 16 * m_px, 16 * m_py);
+                    iw = 16 * m_px;
+                }
+            } else {
+                text = item.subItems.value(c.index - 2);
+            }
+            const double cw = round(c.width * m_f);
+            const double right = x + cw;
+            QString shown = text;
+            while (m_page.textWidth(shown) >= cw - 5 * m_px - iw && !text.isEmpty()) {
+                text.chop(1);
+                shown = text + QStringLiteral("...");
+            }
+            m_page.box(x, y0, right, y1, kGrid, false);
+            m_page.setCursorY((m_rowHeight - m_page.textHeight(shown)) / 2 + y0 + m_py);
+            m_page.setCursorX(cellTextX(c, x, iw, m_page.textWidth(shown)));
+            m_page.printText(shown);
+            x = right;
+        }
+    }
+
+    void pageNumber(int p)
+    {
+        const QString text = QStringLiteral("Page ") + QString::number(p);
+        m_page.setCursorX(m_page.pageWidth() / 2 - m_page.textWidth(text) / 2);
+        m_page.setCursorY(m_foot - m_rowHeight);
+        m_page.printText(text);
+    }
+
+    PageSurface &m_page;
+    const ListDescription &m_list;
+    const int m_px, m_py;
+    double m_f = 0, m_left = 0, m_top = 0, m_rowHeight = 0, m_foot = 0;
+};
+
+} // namespace
+
+QString PrintFailureText(const PrintFailure &failure)
+{
+    return QStringLiteral("gPrintListView() failed with the following error:-\r\n\r\nError Number: ")
+        + QString::number(failure.number) + QStringLiteral("\r\nDescription:") + failure.description;
+}
+
+bool gPrintListView(PageSurface &page, const ListDescription &list, const QString &title,
+                    const PrintEnvironment &env)
+{
+    env.busyPointer(true);
+    try {
+        Printer(page, list, env).run(title);
+    } catch (const PrintFailure &failure) {
+        env.busyPointer(false);
+        env.failureMessage(PrintFailureText(failure), QStringLiteral("Markwell3"));
+        return false;
+    } catch (const std::exception &e) {
+        env.busyPointer(false);
+        env.failureMessage(PrintFailureText({7, QString::fromLocal8Bit(e.what())}), QStringLiteral("Markwell3"));
+        return false;
+    }
+    env.busyPointer(false);
+    return true;
+}

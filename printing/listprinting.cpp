@@ -1,0 +1,58 @@
+#include "listprinting.h"
+
+#include "PrintListView.h"
+#include "context.h"
+#include "printerseam.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTreeWidget>
+
+ListDescription DescribeList(const QTreeWidget *list)
+{
+    ListDescription d;
+    const QTreeWidgetItem *header = list->headerItem();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const Qt::Alignment a = Qt::Alignment(header->textAlignment(c)) & Qt::AlignHorizontal_Mask;
+        const ColumnAlignment alignment = a & Qt::AlignRight ? ColumnAlignment::Right
+            : a & Qt::AlignHCenter                          ? ColumnAlignment::Centre
+                                                            : ColumnAlignment::Left;
+        d.columns.push_back({header->text(c), double(list->columnWidth(c) * kTwipsPerPixel), alignment, c + 1});
+    }
+    const int count = list->topLevelItemCount();
+    d.items.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        ListItem row{item->text(0), {}, {}};
+        for (int c = 1; c < list->columnCount(); ++c)
+            row.subItems.append(item->text(c));
+        d.items.push_back(std::move(row));
+    }
+    return d;
+}
+
+bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title,
+               double fontSize)
+{
+    DefaultPrinterSeam defaultPrinter;
+    PrinterSeam &seam = platform.printer ? *platform.printer : defaultPrinter;
+    std::unique_ptr<PageSurface> page = seam.open();
+    page->setFontSize(fontSize);
+    PrintEnvironment env;
+    // The drawing's pixel unit is the display's, in whole twips.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        env.px = int(1440 / screen->logicalDotsPerInchX());
+        env.py = int(1440 / screen->logicalDotsPerInchY());
+    }
+    env.busyPointer = [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    env.failureMessage = [&](const QString &text, const QString &title) {
+        platform.messages.show(owner, text, title, MessageIcon::Exclamation);
+    };
+    return gPrintListView(*page, list, title, env);
+}

@@ -1,0 +1,16 @@
+// Printing a list view of a window: its description, the busy pointer and
+// the failure message around the paginated printing.
+#pragma once
+
+#include "listdescription.h"
+
+struct Platform;
+class QTreeWidget;
+class QWidget;
+
+ListDescription DescribeList(const QTreeWidget *list);
+
+// Prints with the body font at fontSize points; true when the document was
+// ended normally.
+bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title,
+               double fontSize);

@@ -1,0 +1,24 @@
+#include "printerseam.h"
+
+#include "qtpagesurface.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+std::unique_ptr<PageSurface> DefaultPrinterSeam::open()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return std::make_unique<QtPageSurface>(nullptr);
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setDocName(QStringLiteral("Markwell 3.0 Grade Card"));
+    return std::make_unique<QtPageSurface>(std::move(printer));
+}
+
+std::unique_ptr<PageSurface> PdfPrinterSeam::open()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(m_path);
+    return std::make_unique<QtPageSurface>(std::move(printer));
+}

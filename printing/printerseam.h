@@ -1,0 +1,32 @@
+// The printer's page surface as the desktop provides it: main wires the
+// default printer, tests a PDF file or a recorder.
+#pragma once
+
+#include "pagesurface.h"
+
+#include <memory>
+
+class PrinterSeam {
+public:
+    virtual ~PrinterSeam() = default;
+    // A page surface for one print job.
+    virtual std::unique_ptr<PageSurface> open() = 0;
+};
+
+// The desktop's default printer. Where printers exist but none is marked as
+// the default, nothing is printed: the job fails with its message rather
+// than going to a printer the teacher did not choose.
+class DefaultPrinterSeam final : public PrinterSeam {
+public:
+    std::unique_ptr<PageSurface> open() override;
+};
+
+// A PDF file in place of a printer.
+class PdfPrinterSeam final : public PrinterSeam {
+public:
+    explicit PdfPrinterSeam(QString path) : m_path(std::move(path)) {}
+    std::unique_ptr<PageSurface> open() override;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,102 @@
+#include "qtpagesurface.h"
+
+#include "colors.h"
+#include "controls.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+namespace {
+constexpr int kPrinterError = 482;
+}
+
+QtPageSurface::QtPageSurface(std::unique_ptr<QPrinter> printer, QMap<QString, QImage> pictures)
+    : m_printer(std::move(printer)), m_pictures(std::move(pictures)),
+      m_font(DesignFont(QStringLiteral("Arial"), 10))
+{
+}
+
+QtPageSurface::~QtPageSurface()
+{
+    // A job left open by a failure is abandoned, not printed half-way.
+    if (m_painter.isActive()) {
+        m_printer->abort();
+        m_painter.end();
+    }
+}
+
+QPrinter &QtPageSurface::printer() const
+{
+    if (!m_printer)
+        throw PrintFailure{kPrinterError, QStringLiteral("There is no default printer.")};
+    return *m_printer;
+}
+
+QPainter &QtPageSurface::painter()
+{
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(&printer()))
+            throw PrintFailure{kPrinterError, QStringLiteral("The printer %1 could not start the document.")
+                                                  .arg(printer().printerName())};
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    return m_painter;
+}
+
+double QtPageSurface::dev(double twips) const { return twips * printer().resolution() / 1440.0; }
+double QtPageSurface::twips(double device) const { return device * 1440.0 / printer().resolution(); }
+
+double QtPageSurface::pageWidth() const { return twips(printer().pageRect(QPrinter::DevicePixel).width()); }
+double QtPageSurface::pageHeight() const { return twips(printer().pageRect(QPrinter::DevicePixel).height()); }
+
+double QtPageSurface::textWidth(const QString &text) const
+{
+    return twips(QFontMetricsF(m_font, &printer()).horizontalAdvance(text));
+}
+
+double QtPageSurface::textHeight(const QString &) const { return twips(QFontMetricsF(m_font, &printer()).height()); }
+
+void QtPageSurface::printText(const QString &text)
+{
+    QPainter &p = painter();
+    p.setFont(m_font);
+    p.setPen(Qt::black);
+    const QFontMetricsF metrics(m_font, &printer());
+    p.drawText(QPointF(dev(m_x), dev(m_y) + metrics.ascent()), text);
+    m_x = 0;
+    m_y += twips(metrics.height());
+}
+
+void QtPageSurface::box(double x1, double y1, double x2, double y2, PageColor color, bool filled)
+{
+    QPainter &p = painter();
+    const QRectF r(QPointF(dev(x1), dev(y1)), QPointF(dev(x2), dev(y2)));
+    if (filled) {
+        p.fillRect(r, ToQColor(color));
+    } else {
+        // A line as wide as a pixel of a 300 dots-per-inch printer.
+        p.setPen(QPen(ToQColor(color), std::max(1.0, printer().resolution() / 300.0)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+}
+
+void QtPageSurface::drawPicture(const QString &key, double x, double y, double width, double height)
+{
+    painter().drawImage(QRectF(dev(x), dev(y), dev(width), dev(height)), m_pictures.value(key));
+}
+
+void QtPageSurface::setCopyDrawMode() { painter().setCompositionMode(QPainter::CompositionMode_SourceOver); }
+
+void QtPageSurface::newPage()
+{
+    painter();
+    if (!printer().newPage())
+        throw PrintFailure{kPrinterError, QStringLiteral("The printer could not start a new page.")};
+}
+
+void QtPageSurface::endDocument()
+{
+    if (!painter().end())
+        throw PrintFailure{kPrinterError, QStringLiteral("The printer could not finish the document.")};
+}

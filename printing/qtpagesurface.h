@@ -1,0 +1,51 @@
+// The page surface on a QPrinter: twips become device pixels in one place,
+// fonts keep their sizes in points, and drawing begins with the first use.
+#pragma once
+
+#include "pagesurface.h"
+
+#include <QFont>
+#include <QMap>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+class QtPageSurface final : public PageSurface {
+public:
+    // A surface without a printer fails on first use.
+    explicit QtPageSurface(std::unique_ptr<QPrinter> printer, QMap<QString, QImage> pictures = {});
+    ~QtPageSurface() override;
+
+    double pageWidth() const override;
+    double pageHeight() const override;
+    double fontSize() const override { return m_font.pointSizeF(); }
+    void setFontSize(double points) override { m_font.setPointSizeF(points); }
+    void setBold(bool on) override { m_font.setBold(on); }
+    void setUnderline(bool on) override { m_font.setUnderline(on); }
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
+    double cursorX() const override { return m_x; }
+    double cursorY() const override { return m_y; }
+    void setCursorX(double x) override { m_x = x; }
+    void setCursorY(double y) override { m_y = y; }
+    void printText(const QString &text) override;
+    void box(double x1, double y1, double x2, double y2, PageColor color, bool filled) override;
+    void drawPicture(const QString &key, double x, double y, double width, double height) override;
+    void setCopyDrawMode() override;
+    void newPage() override;
+    void endDocument() override;
+
+private:
+    QPrinter &printer() const;
+    QPainter &painter();
+    double dev(double twips) const; // twips to device pixels
+    double twips(double device) const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    QMap<QString, QImage> m_pictures;
+    QPainter m_painter;
+    QFont m_font;
+    double m_x = 0, m_y = 0;
+};

@@ -1,0 +1,24 @@
+#include "ShellActions.h"
+
+#include "context.h"
+
+namespace ShellActions {
+
+const QString MakerWebsiteUrl = QStringLiteral("https://www.example.com/");
+const QString RotaboardUrl = QStringLiteral("https://www.example.com/rotaboard/");
+const QString SpellwickUrl = QStringLiteral("https://www.example.com/spellwick/");
+const QString SumdeckUrl = QStringLiteral("https://www.example.com/sumdeck/");
+const QString MarkwellProductUrl = QStringLiteral("www.example.com/markwell");
+
+const QString kHelpFile = QStringLiteral("\\Help\\Quillbox.html");
+
+void ShowHelpFile(AppContext &ctx, QWidget *owner)
+{
+    // Formed anew each time, so a help folder put back while the program
+    // runs is found.
+    ctx.platform.desktop.showHelp(ctx.platform.folder.file(kHelpFile), owner);
+}
+
+void OpenWebPage(AppContext &ctx, const QString &address) { ctx.platform.desktop.openWebPage(address); }
+
+} // namespace ShellActions

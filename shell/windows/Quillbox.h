@@ -1,0 +1,16 @@
+// Quillbox in one picture: the launcher (frmMenu) opens the grade calculator
+// (frmMake, with frmLetterGrade, frmCard and frmAbout) and the classroom
+// timer (TeachingTimer, with frmSound). Every window lives in the registry
+// of an AppContext, which also carries the desktop seams and the values
+// that live for the whole run. main builds the context with the Qt seams;
+// tests build it with recorders.
+#pragma once
+
+struct AppContext;
+
+// Teaches the registry how to create each of the seven windows.
+void DefineWindows(AppContext &ctx);
+
+// Start-up: the launcher is created (reading both tools' settings and
+// creating their windows hidden) and then shown, centred.
+void StartQuillbox(AppContext &ctx);

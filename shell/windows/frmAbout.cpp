@@ -1,0 +1,91 @@
+#include "frmAbout.h"
+
+#include "MarkwellSettings.h"
+#include "artwork.h"
+#include "colors.h"
+#include "context.h"
+#include "controls.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kWarning = QStringLiteral(
+    "Warning: this program is protected by copyright law.\n"
+    "Copying, selling or passing on Markwell 3.0, or any part of it,\n"
+    "without the written permission of Corvane is not allowed.\n"
+    "Anyone who copies or distributes it without permission may be\n"
+    "prosecuted and held liable for damages to the full extent of the law.\n");
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font, Qt::Alignment align)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(font);
+    l->setAlignment(align);
+    return l;
+}
+
+} // namespace
+
+frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Markwell 3.0"));
+    SetBorder(this, Border::Fixed);
+    FixClientTwips(this, 6540, 4695);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(DrawnPicture(Art::Banner));
+    PlaceTwips(Picture1, 0, 0, 975, 4725);
+
+    const QFont title = DesignFont(QStringLiteral("Elephant"), 36, true);
+    Label3 = label(this, "Label3", QStringLiteral("Markwell"), title, Qt::AlignHCenter | Qt::AlignTop);
+    PlaceTwips(Label3, 1320, 120, 3135, 735);
+    Label4 = label(this, "Label4", QStringLiteral("TM"), DesignFont(QStringLiteral("Elephant"), 9.75, true),
+                   Qt::AlignLeft | Qt::AlignTop);
+    PlaceTwips(Label4, 4320, 120, 495, 255);
+    Label5 = label(this, "Label5", QStringLiteral("3.0"), title, Qt::AlignHCenter | Qt::AlignTop);
+    PlaceTwips(Label5, 4680, 120, 1575, 735);
+
+    Text2 = new QPlainTextEdit(kWarning, this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setFrameShape(QFrame::NoFrame);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text2->setFont(DesignFont(QStringLiteral("Arial"), 8.25, true));
+    Text2->document()->setDocumentMargin(0);
+    PlaceTwips(Text2, 1080, 2280, 5295, 1095);
+
+    cmdClose = new QPushButton(QStringLiteral("OK"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setFont(DesignFont(QStringLiteral("Arial"), 8.25, true));
+    PlaceTwips(cmdClose, 3120, 3720, 1215, 375);
+
+    Label2 = label(this, "Label2", QStringLiteral("Made for teachers by Corvane"),
+                   DesignFont(QStringLiteral("Arial"), 9, true), Qt::AlignHCenter | Qt::AlignTop);
+    PlaceTwips(Label2, 840, 4320, 5655, 255);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+}
+
+void frmAbout::SetWindowColor(qint32 color) { PaintBackground(this, color); }
+
+void frmAbout::SetLabelColors(qint32 color)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Label4, Label3, Label5, Text2})
+        PaintBackground(w, color);
+    PaintBackground(Text2->viewport(), color);
+}
+
+void frmAbout::cmdClose_Click()
+{
+    MarkwellSettings::SaveGradeSettings(m_ctx);
+    close();
+}

@@ -1,0 +1,106 @@
+#include "frmMenu.h"
+
+#include "MarkwellSettings.h"
+#include "ShellActions.h"
+#include "SoundFunctions.h"
+#include "Settings.h"
+#include "colors.h"
+#include "context.h"
+#include "controls.h"
+#include "twips.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *toolButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new WrappingButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
+    return b;
+}
+
+QLabel *picture(QWidget *parent, const char *name, Art art)
+{
+    auto *p = new QLabel(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setPixmap(DrawnPicture(art));
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return p;
+}
+
+} // namespace
+
+frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("Quillbox - Corvane"));
+    SetBorder(this, Border::FixedWithMinimise);
+    FixClientTwips(this, 5655, 3660);
+
+    Toolbar1 = MakeToolbar(this,
+                           {{QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Quillbox Help"), Art::Help},
+                            {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
+                            {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
+                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    PlaceTwips(Toolbar1, 0, 0, 5655, 870);
+
+    cmdTimer = toolButton(this, "cmdTimer", QStringLiteral("Free Vaduridev Odedo"));
+    PlaceTwips(cmdTimer, 900, 1320, 3840, 735);
+    cmdMarkwell = toolButton(this, "cmdMarkwell", QStringLiteral("Markwell 3.0 - Easy Grading Software"));
+    PlaceTwips(cmdMarkwell, 855, 2400, 3840, 735);
+    setTabOrder(cmdTimer, cmdMarkwell);
+
+    Picture1[1] = picture(this, "Picture1", Art::Clock);
+    PlaceTwips(Picture1[1], 300, 1440, 495, 495);
+    Picture1[0] = picture(this, "Picture1", Art::Clock);
+    PlaceTwips(Picture1[0], 4860, 1440, 495, 495);
+    Picture2[1] = picture(this, "Picture2", Art::Checkmark);
+    PlaceTwips(Picture2[1], 240, 2520, 495, 495);
+    Picture2[0] = picture(this, "Picture2", Art::Checkmark);
+    PlaceTwips(Picture2[0], 4920, 2520, 495, 495);
+
+    connect(cmdTimer, &QPushButton::clicked, this, &frmMenu::cmdTimer_Click);
+    connect(cmdMarkwell, &QPushButton::clicked, this, &frmMenu::cmdMarkwell_Click);
+    cmdTimer->setFocus();
+}
+
+void frmMenu::Form_Load()
+{
+    MarkwellSettings::LoadGradeSettings(m_ctx);
+    Settings::LoadTimerSettings(m_ctx);
+}
+
+void frmMenu::SetBackColor(qint32 color)
+{
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Picture1[0]),
+                       static_cast<QWidget *>(Picture2[0]), static_cast<QWidget *>(Picture1[1]),
+                       static_cast<QWidget *>(Picture2[1])})
+        PaintBackground(w, color);
+}
+
+void frmMenu::cmdTimer_Click()
+{
+    SoundFunctions::PlayClick(m_ctx);
+    m_ctx.windows.show(WindowId::Timer);
+}
+
+void frmMenu::cmdMarkwell_Click()
+{
+    SoundFunctions::PlayClick(m_ctx);
+    m_ctx.windows.show(WindowId::Make);
+}
+
+void frmMenu::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("Help"))
+        ShellActions::ShowHelpFile(m_ctx, this);
+    else if (key == QLatin1String("Website"))
+        ShellActions::OpenWebPage(m_ctx, ShellActions::MakerWebsiteUrl);
+    else if (key == QLatin1String("Exit"))
+        // Ends at once: no window's closing steps run, nothing is saved.
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,47 @@
+#include "recorders.h"
+
+#include "Quillbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo &info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + info.fileName();
+        if (info.isDir())
+            copyTree(info.filePath(), target);
+        else
+            QFile::copy(info.filePath(), target);
+    }
+}
+} // namespace
+
+TestApp::TestApp(PrinterSeam *printer)
+{
+    copyTree(QStringLiteral(QUILLBOX_DATA_DIR), folder.path());
+    ctx = std::make_unique<AppContext>(Platform{messages, sound, desktop, colors, ProgramFolder(folder.path()), printer});
+    DefineWindows(*ctx);
+}
+
+TestApp::~TestApp() { ctx.reset(); }
+
+QByteArray TestApp::read(const QString &relative) const
+{
+    QFile f(file(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestApp::write(const QString &relative, const QByteArray &bytes) const
+{
+    QFile f(file(relative));
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+}
+
+void TestApp::start() { StartQuillbox(*ctx); }

@@ -1,0 +1,88 @@
+// Recorders that stand in for the desktop in tests, and a fixture that
+// starts the program's windows against them in a private program folder.
+#pragma once
+
+#include "context.h"
+#include "printerseam.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    MessageIcon icon;
+};
+
+class RecordingMessages final : public MessageBoxes {
+public:
+    void show(QWidget *, const QString &text, const QString &title, MessageIcon icon) override
+    {
+        shown.push_back({text, title, icon});
+        if (whileShown)
+            whileShown(shown.back());
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto &m : shown)
+            t << m.text;
+        return t;
+    }
+    std::vector<ShownMessage> shown;
+    // Runs while a box "is open", as a modal box lets timer ticks through.
+    std::function<void(const ShownMessage &)> whileShown;
+};
+
+class RecordingSound final : public SoundPlayer {
+public:
+    void play(const QString &path) override { played << path.section(QLatin1Char('/'), -1); }
+    QStringList played; // file names only
+};
+
+class RecordingDesktop final : public Desktop {
+public:
+    void openWebPage(const QString &address) override { pages << address; }
+    void showHelp(const QString &path, QWidget *) override { help << path; }
+    QStringList pages;
+    QStringList help;
+};
+
+class ScriptedColors final : public ColorChooser {
+public:
+    qint32 choose(QWidget *, qint32 initial) override
+    {
+        offered.push_back(initial);
+        if (answers.empty())
+            return initial; // cancelled
+        const qint32 c = answers.front();
+        answers.pop_front();
+        return c;
+    }
+    std::deque<qint32> answers;
+    std::vector<qint32> offered;
+};
+
+// A program folder of its own with copies of the installed data, and the
+// windows defined against recorders.
+class TestApp {
+public:
+    TestApp(PrinterSeam *printer = nullptr);
+    ~TestApp();
+
+    QString file(const QString &relative) const { return folder.path() + QLatin1Char('/') + relative; }
+    QByteArray read(const QString &relative) const;
+    void write(const QString &relative, const QByteArray &bytes) const;
+    // Starts as the program does: the launcher created, loaded and shown.
+    void start();
+
+    QTemporaryDir folder;
+    RecordingMessages messages;
+    RecordingSound sound;
+    RecordingDesktop desktop;
+    ScriptedColors colors;
+    std::unique_ptr<AppContext> ctx;
+};

@@ -1,0 +1,17 @@
+// The program's eight sound effects: each starts its wave file from the
+// "sounds" folder beside the program and returns at once. Whether a sound
+// plays only while the sound switch is on is the caller's decision.
+#pragma once
+
+struct AppContext;
+
+namespace SoundFunctions {
+void PlayWarning(AppContext &ctx);
+void PlayBuzzerHeavy(AppContext &ctx);
+void PlayAlarm(AppContext &ctx);
+void PlayBeep(AppContext &ctx);
+void PlayBlip(AppContext &ctx);
+void PlayDrop(AppContext &ctx);
+void PlayTicToc(AppContext &ctx);
+void PlayClick(AppContext &ctx);
+} // namespace SoundFunctions

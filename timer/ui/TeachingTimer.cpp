@@ -1,0 +1,244 @@
+#include "TeachingTimer.h"
+
+#include "Settings.h"
+#include "ShellActions.h"
+#include "SoundFunctions.h"
+#include "colors.h"
+#include "colortargets.h"
+#include "context.h"
+#include "controls.h"
+#include "frmSound.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+QPushButton *bigButton(QWidget *parent, const char *name, const QString &caption, double points)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(DesignFont(QStringLiteral("Arial Black"), points));
+    return b;
+}
+
+QLabel *digits(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(DesignFont(QStringLiteral("Arial"), 123.75, true));
+    PaintBackground(l, RgbValue(255, 255, 255));
+    return l;
+}
+
+QRadioButton *unit(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QLatin1String(name));
+    o->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    return o;
+}
+
+} // namespace
+
+TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
+{
+    setObjectName(QStringLiteral("TeachingTimer"));
+    setWindowTitle(QStringLiteral("Vaduridev Odedo"));
+    SetBorder(this, Border::Sizable);
+    resize(Px(8355), Px(5385));
+
+    const auto key = [](const char *k) { return QLatin1String(k); };
+    Toolbar1 = MakeToolbar(
+        this,
+        {{key("Help"), key("Help"), key("Help"), Art::Help},
+         {key("Markwell"), key("Markwell"), key("Markwell - Easy Grading Software"), Art::Markwell},
+         {key("Rotaboard"), key("Rotaboard"), key("Brightling Rotaboard - Classroom Management Software"), Art::Rotaboard},
+         {key("Spellwick"), key("Spellwick"), key("Spellwick Solitaire - Spelling Game "), Art::Spellwick},
+         {key("Sumdeck"), key("Sumdeck"), key("Brightling Sumdeck Flashcards"), Art::Sumdeck},
+         {key("Back"), key("Options"), key("Change Background Color"), Art::Palette},
+         {key("Sound"), key("Buzzer"), key("Choose Buzzer"), Art::Bell},
+         {key("Website"), key("Website"), key("Corvane Website"), Art::Website},
+         {key("Exit"), key("Exit"), key("Exit"), Art::Exit}},
+        [this](const QString &k) { Toolbar1_ButtonClick(k); });
+    Toolbar1->move(0, 0);
+    Toolbar1->adjustSize();
+
+    txtMin = new QLineEdit(this);
+    txtMin->setObjectName(QStringLiteral("txtMin"));
+    txtMin->setAlignment(Qt::AlignCenter);
+    txtMin->setFont(DesignFont(QStringLiteral("Arial Black"), 14.25, true));
+    PlaceTwips(txtMin, 480, 960, 975, 450);
+    OptMin = unit(this, "OptMin", QStringLiteral("Minutes"));
+    PlaceTwips(OptMin, 1800, 960, 2055, 495);
+    OptSec = unit(this, "OptSec", QStringLiteral("Seconds"));
+    PlaceTwips(OptSec, 3960, 960, 1935, 495);
+    OptMin->setChecked(true);
+    cmdSet = bigButton(this, "cmdSet", QStringLiteral("Set"), 18);
+    PlaceTwips(cmdSet, 6120, 960, 1815, 495);
+
+    // The outline lies beneath the digits it frames.
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    PlaceTwips(Shape1, 465, 1560, 7455, 2775);
+    lblMin = digits(this, "lblMin", QStringLiteral("00"));
+    PlaceTwips(lblMin, 480, 1560, 3255, 2775);
+    lblTime = digits(this, "lblTime", QStringLiteral(":"));
+    PlaceTwips(lblTime, 3600, 1560, 975, 2775);
+    lblSec = digits(this, "lblSec", QStringLiteral("00"));
+    PlaceTwips(lblSec, 4560, 1560, 3375, 2775);
+
+    cmdStart = bigButton(this, "cmdStart", QStringLiteral("Start"), 24);
+    PlaceTwips(cmdStart, 480, 4560, 1575, 735);
+    cmdClear = bigButton(this, "cmdClear", QStringLiteral("Clear"), 24);
+    PlaceTwips(cmdClear, 3285, 4560, 1815, 735);
+    cmdStop = bigButton(this, "cmdStop", QStringLiteral("Stop"), 24);
+    PlaceTwips(cmdStop, 6240, 4560, 1695, 735);
+
+    QWidget *order[] = {txtMin, OptSec, OptMin, cmdSet, cmdClear, cmdStop, cmdStart};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    txtMin->setFocus();
+
+    tmrSec = new QTimer(this);
+    tmrSec->setObjectName(QStringLiteral("tmrSec"));
+    tmrSec->setInterval(1000);
+    tmrSec->setTimerType(Qt::PreciseTimer); // a coarse timer may move a tick by 5 %
+
+    SetBackColor(RgbValue(0, 0, 255));
+
+    connect(tmrSec, &QTimer::timeout, this, [this] { m_countdown.Tick(); });
+    connect(cmdSet, &QPushButton::clicked, this, [this] { m_countdown.SetCommand(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { m_countdown.StartCommand(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { m_countdown.StopCommand(); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { m_countdown.ClearCommand(); });
+    txtMin->installEventFilter(this);
+}
+
+TeachingTimer::~TeachingTimer() = default;
+
+void TeachingTimer::Form_Load()
+{
+    Settings::LoadTimerSettings(m_ctx);
+    setTicking(false);
+    m_ctx.SharedBackColor = BackgroundOf(this);
+}
+
+void TeachingTimer::SetBackColor(qint32 color)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{this, OptMin, OptSec})
+        PaintBackground(w, color);
+}
+
+void TeachingTimer::closeEvent(QCloseEvent *event)
+{
+    // Whatever closes the window saves first; a running countdown then
+    // goes with the window, silently.
+    Settings::SaveTimerSettings(m_ctx);
+    tmrSec->stop();
+    event->accept();
+}
+
+bool TeachingTimer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtMin && event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            m_countdown.EnterKey(); // the key never reaches the text
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TeachingTimer::Toolbar1_ButtonClick(const QString &key)
+{
+    using namespace ShellActions;
+    if (key == QLatin1String("Help")) {
+        ShowHelpFile(m_ctx, this);
+    } else if (key == QLatin1String("Markwell")) {
+        close();
+        m_ctx.windows.show(WindowId::Make);
+    } else if (key == QLatin1String("Rotaboard")) {
+        OpenWebPage(m_ctx, RotaboardUrl);
+    } else if (key == QLatin1String("Spellwick")) {
+        OpenWebPage(m_ctx, SpellwickUrl);
+    } else if (key == QLatin1String("Sumdeck")) {
+        OpenWebPage(m_ctx, SumdeckUrl);
+    } else if (key == QLatin1String("Back")) {
+        ChooseBackColor();
+    } else if (key == QLatin1String("Sound")) {
+        m_ctx.windows.show(WindowId::Sound);
+    } else if (key == QLatin1String("Website")) {
+        SoundFunctions::PlayClick(m_ctx);
+        OpenWebPage(m_ctx, MakerWebsiteUrl);
+    } else if (key == QLatin1String("Exit")) {
+        SoundFunctions::PlayClick(m_ctx);
+        close();
+    }
+}
+
+void TeachingTimer::ChooseBackColor()
+{
+    const qint32 color = m_ctx.platform.colors.choose(this, BackgroundOf(this));
+    PaintBackground(this, color);
+    m_ctx.windows.get<frmSound>().SetBackColor(color);
+    m_ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(color);
+    PaintBackground(OptMin, color);
+    PaintBackground(OptSec, color);
+    m_ctx.SharedBackColor = color;
+}
+
+QString TeachingTimer::minutesText() const { return lblMin->text(); }
+QString TeachingTimer::secondsText() const { return lblSec->text(); }
+void TeachingTimer::setMinutesText(const QString &text) { lblMin->setText(text); }
+void TeachingTimer::setSecondsText(const QString &text) { lblSec->setText(text); }
+bool TeachingTimer::entryOpen() const { return txtMin->isEnabled(); }
+void TeachingTimer::setEntryOpen(bool open) { txtMin->setEnabled(open); }
+QString TeachingTimer::entryText() const { return txtMin->text(); }
+void TeachingTimer::setEntryText(const QString &text) { txtMin->setText(text); }
+bool TeachingTimer::minutesSelected() const { return OptMin->isChecked(); }
+bool TeachingTimer::ticking() const { return tmrSec->isActive(); }
+
+void TeachingTimer::setTicking(bool on)
+{
+    if (on && !tmrSec->isActive())
+        tmrSec->start();
+    else if (!on)
+        tmrSec->stop();
+}
+
+void TeachingTimer::message(const QString &text, const QString &title, MessageIcon icon)
+{
+    m_ctx.platform.messages.show(this, text, title, icon);
+}
+
+void TeachingTimer::play(TimerSound sound)
+{
+    using namespace SoundFunctions;
+    switch (sound) {
+    case TimerSound::Warning: PlayWarning(m_ctx); break;
+    case TimerSound::BuzzerHeavy: PlayBuzzerHeavy(m_ctx); break;
+    case TimerSound::Alarm: PlayAlarm(m_ctx); break;
+    case TimerSound::Beep: PlayBeep(m_ctx); break;
+    case TimerSound::Blip: PlayBlip(m_ctx); break;
+    case TimerSound::Drop: PlayDrop(m_ctx); break;
+    case TimerSound::TicToc: PlayTicToc(m_ctx); break;
+    case TimerSound::Click: PlayClick(m_ctx); break;
+    }
+}
+
+bool TeachingTimer::soundOn() const { return IsSet(m_ctx.timerSettings.SoundOn); }
+
+// The chooser's options are the live selection, confirmed or not; it is
+// created hidden from the settings when it does not exist.
+BuzzerChoice TeachingTimer::buzzer() { return m_ctx.windows.get<frmSound>().Selection(); }

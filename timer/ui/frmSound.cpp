@@ -1,0 +1,140 @@
+#include "frmSound.h"
+
+#include "SoundFunctions.h"
+#include "colors.h"
+#include "context.h"
+#include "controls.h"
+#include "twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+void SetOption(QRadioButton *option, bool selected)
+{
+    // An exclusive group refuses to clear its selected option by itself.
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(selected);
+    option->setAutoExclusive(exclusive);
+}
+
+namespace {
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, bool large)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QLatin1String(name));
+    if (large)
+        o->setFont(DesignFont(QStringLiteral("Arial"), 14.25, true));
+    return o;
+}
+
+QFrame *outline(QWidget *parent, const char *name)
+{
+    auto *shape = new QFrame(parent);
+    shape->setObjectName(QLatin1String(name));
+    shape->setFrameShape(QFrame::Box);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+} // namespace
+
+frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmSound"));
+    setWindowTitle(QStringLiteral("Select Buzzer Sound"));
+    SetBorder(this, Border::FixedWithMinimise);
+    FixClientTwips(this, 3870, 3555);
+
+    PlaceTwips(outline(this, "Shape2"), 120, 100, 3615, 750);
+    PlaceTwips(outline(this, "Shape1"), 120, 960, 3615, 2535);
+
+    FrameSound = new QFrame(this);
+    FrameSound->setObjectName(QStringLiteral("FrameSound"));
+    PlaceTwips(FrameSound, 240, 120, 3375, 585);
+    lblSound = new QLabel(QStringLiteral("Tic Toc Sound"), FrameSound);
+    lblSound->setObjectName(QStringLiteral("lblSound"));
+    lblSound->setFont(DesignFont(QStringLiteral("Arial"), 8.25, true));
+    PlaceTwips(lblSound, 240, 240, 1215, 255);
+    OptOn = option(FrameSound, "OptOn", QStringLiteral("On"), false);
+    PlaceTwips(OptOn, 1680, 240, 735, 255);
+    OptOff = option(FrameSound, "OptOff", QStringLiteral("Off"), false);
+    PlaceTwips(OptOff, 2520, 240, 615, 255);
+
+    OptAlarm = option(this, "OptAlarm", QStringLiteral("Alarm"), true);
+    PlaceTwips(OptAlarm, 360, 1080, 1455, 495);
+    OptWarning = option(this, "OptWarning", QStringLiteral("Warning"), true);
+    PlaceTwips(OptWarning, 2040, 1080, 1575, 495);
+    OptBuzzer = option(this, "OptBuzzer", QStringLiteral("Buzzer"), true);
+    PlaceTwips(OptBuzzer, 360, 1680, 1455, 495);
+    OptBlip = option(this, "OptBlip", QStringLiteral("Blip"), true);
+    PlaceTwips(OptBlip, 2040, 1680, 1455, 495);
+    OptBeep = option(this, "OptBeep", QStringLiteral("Beep"), true);
+    PlaceTwips(OptBeep, 360, 2280, 1455, 495);
+    OptDrop = option(this, "OptDrop", QStringLiteral("Drop"), true);
+    PlaceTwips(OptDrop, 2040, 2280, 1455, 495);
+    OptWarning->setChecked(true);
+
+    // The six buzzer options share the window, the switch its frame: two groups.
+    cmdTest = new QPushButton(QStringLiteral("Play Sound"), this);
+    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    PlaceTwips(cmdTest, 360, 3000, 975, 375);
+    cmdExit = new QPushButton(QStringLiteral("Ok"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    PlaceTwips(cmdExit, 2490, 3000, 1095, 375);
+
+    connect(cmdTest, &QPushButton::clicked, this, &frmSound::cmdTest_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmSound::cmdExit_Click);
+}
+
+void frmSound::Form_Load()
+{
+    const TimerSettings &s = m_ctx.timerSettings;
+    for (auto [o, flag] : {std::pair{OptWarning, &s.Warning}, {OptBuzzer, &s.Buzzer}, {OptAlarm, &s.Alarm},
+                           {OptBeep, &s.Beep}, {OptBlip, &s.Blip}, {OptDrop, &s.Drop}, {OptOn, &s.SoundOn},
+                           {OptOff, &s.SoundOff}})
+        SetOption(o, IsSet(*flag));
+    SetBackColor(m_ctx.SharedBackColor);
+}
+
+void frmSound::SetBackColor(qint32 color)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{this, OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip,
+                                                       OptDrop, OptOn, OptOff, lblSound, FrameSound})
+        PaintBackground(w, color);
+}
+
+BuzzerChoice frmSound::Selection() const
+{
+    return {OptWarning->isChecked(), OptBuzzer->isChecked(), OptAlarm->isChecked(),
+            OptBeep->isChecked(),    OptBlip->isChecked(),   OptDrop->isChecked()};
+}
+
+void frmSound::cmdTest_Click()
+{
+    // Played whether or not the sound switch is on, so the teacher hears it.
+    if (OptWarning->isChecked()) SoundFunctions::PlayWarning(m_ctx);
+    if (OptBuzzer->isChecked()) SoundFunctions::PlayBuzzerHeavy(m_ctx);
+    if (OptBeep->isChecked()) SoundFunctions::PlayBeep(m_ctx);
+    if (OptAlarm->isChecked()) SoundFunctions::PlayAlarm(m_ctx);
+    if (OptBlip->isChecked()) SoundFunctions::PlayBlip(m_ctx);
+    if (OptDrop->isChecked()) SoundFunctions::PlayDrop(m_ctx);
+}
+
+void frmSound::cmdExit_Click()
+{
+    SoundFunctions::PlayClick(m_ctx);
+    TimerSettings &s = m_ctx.timerSettings;
+    s.Warning = FlagText(OptWarning->isChecked());
+    s.Buzzer = FlagText(OptBuzzer->isChecked());
+    s.Beep = FlagText(OptBeep->isChecked());
+    s.Drop = FlagText(OptDrop->isChecked());
+    s.Blip = FlagText(OptBlip->isChecked());
+    s.Alarm = FlagText(OptAlarm->isChecked());
+    s.SoundOn = FlagText(OptOn->isChecked());
+    s.SoundOff = FlagText(OptOff->isChecked());
+    close();
+}

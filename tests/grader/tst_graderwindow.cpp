@@ -1,4 +1,266 @@
+// The grader window driven through its real widgets, with recorders for the
+// desktop: the grade list, the single grade, both Clear buttons, the list's
+// clicks and keys, and the grader settings as the windows read and write them.
+#include "GraderFunctions.h"
+#include "MarkwellSettings.h"
+#include "colors.h"
+#include "frmCard.h"
+#include "frmMake.h"
+#include "gradesettingsformat.h"
+#include "gui.h"
+#include "recorders.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-class TestGraderWindow : public QObject { Q_OBJECT };
+
+namespace {
+const QString blank = QStringLiteral(" ");
+}
+
+class TestGraderWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestApp> app;
+    frmMake *w = nullptr;
+
+    frmCard &card() { return app->ctx->windows.get<frmCard>(); }
+    QStringList display() const
+    {
+        return {w->txtNumberMissed->text(), w->txtSingleGrade->text(), w->txtLetterGrade->text()};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        app = std::make_unique<TestApp>();
+        app->start();
+        app->ctx->windows.show(WindowId::Make);
+        w = &app->ctx->windows.get<frmMake>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanup() { app.reset(); }
+
+    void typicalRequest()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        QCOMPARE(w->txtTotalNum->text(), QStringLiteral("8")); // Enter leaves no trace
+        QCOMPARE(w->ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowTexts(w->ListView1, 2), (QStringList{" 3", " 63", "D"}));
+        QCOMPARE(rowTexts(w->ListView1, 7), (QStringList{" 8", " 0", "F"}));
+        QCOMPARE(card().ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowTexts(card().ListView1, 2), (QStringList{"8", " 3", " 63", "D"}));
+        QVERIFY(app->messages.shown.empty());
+
+        clickRow(w->ListView1, 2);
+        QCOMPARE(display(), (QStringList{"3", "63", "D"}));
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty box") << "" << QStringList{kMessageTotalMissing} << 0;
+        QTest::newRow("text") << "many" << QStringList{kMessageTotalMissing} << 0;
+        QTest::newRow("one") << "1" << QStringList() << 1;
+        QTest::newRow("12 and letters") << "12abc" << QStringList() << 12;
+        QTest::newRow("12.5 to even") << "12.5" << QStringList() << 12;
+        QTest::newRow("13.5 to even") << "13.5" << QStringList() << 14;
+        QTest::newRow("over 999") << "1000" << QStringList{kMessageTotalTooLarge} << 1000;
+        QTest::newRow("beyond 32767") << "40000" << QStringList{kMessageTotalTooLarge} << 0;
+        QTest::newRow("negative") << "-3" << QStringList() << 0;
+    }
+    void totals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(int, rows);
+        w->txtSingleProblem->setText(QStringLiteral("4"));
+        w->txtSingleGrade->setText(QStringLiteral("50"));
+        w->txtTotalNum->setText(typed);
+        QTest::mouseClick(w->cmdCalculateList, Qt::LeftButton);
+        QCOMPARE(app->messages.texts(), messages);
+        for (const ShownMessage &m : app->messages.shown) {
+            QCOMPARE(m.title, QStringLiteral("Markwell 3.0"));
+            QCOMPARE(m.icon, MessageIcon::None);
+        }
+        QCOMPARE(w->ListView1->topLevelItemCount(), rows);
+        QCOMPARE(card().ListView1->topLevelItemCount(), rows);
+        QCOMPARE(display(), (QStringList{blank, blank, blank}));
+        QCOMPARE(w->txtSingleProblem->text(), blank);
+    }
+
+    void singleGrade_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QStringList>("shown"); // wrong, grade, letter
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("10, 3 wrong") << "10" << "3" << QStringList{"3", "70", "C"} << QStringList() << 10;
+        QTest::newRow("none wrong") << "10" << "0" << QStringList{"0", "100", "A"} << QStringList() << 10;
+        QTest::newRow("more wrong than problems") << "10" << "15" << QStringList{"15", "-50", blank}
+                                                  << QStringList() << 10;
+        QTest::newRow("empty total") << "" << "3" << QStringList{blank, "old", blank}
+                                     << QStringList{kMessageTotalMissing} << 0;
+        QTest::newRow("grade out of range") << "1" << "400" << QStringList{blank, blank, blank}
+                                            << QStringList{kMessageWrongTooLarge} << 1;
+        QTest::newRow("total beyond 32767") << "40000" << "3" << QStringList{blank, blank, blank}
+                                            << QStringList{kMessageTotalTooLarge} << 0;
+    }
+    void singleGrade()
+    {
+        QFETCH(QString, total);
+        QFETCH(QString, wrong);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, messages);
+        QFETCH(int, rows);
+        w->txtTotalNum->setText(total);
+        w->txtSingleGrade->setText(QStringLiteral("old"));
+        typeAndEnter(w->txtSingleProblem, wrong);
+        QCOMPARE(display(), shown);
+        QCOMPARE(app->messages.texts(), messages);
+        QCOMPARE(w->txtSingleProblem->text(), blank);
+        QCOMPARE(w->ListView1->topLevelItemCount(), rows);
+        QCOMPARE(card().ListView1->topLevelItemCount(), rows);
+        QCOMPARE(w->focusWidget(), w->txtSingleProblem);
+    }
+
+    void negativeTotalOnlyEmptiesTheCard()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("5"));
+        replaceText(w->txtTotalNum, QStringLiteral("-2"));
+        w->txtSingleProblem->setText(QStringLiteral("1"));
+        QTest::mouseClick(w->cmdCalculateGrade, Qt::LeftButton);
+        QVERIFY(app->messages.shown.empty());
+        QCOMPARE(card().ListView1->topLevelItemCount(), 0);
+        QCOMPARE(w->ListView1->topLevelItemCount(), 5);
+        QCOMPARE(w->txtSingleProblem->text(), QStringLiteral("1"));
+    }
+
+    void clearButtons()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        clickRow(w->ListView1, 2);
+        w->txtSingleProblem->setText(QStringLiteral("2"));
+
+        QTest::mouseClick(w->cmdClearSingle, Qt::LeftButton);
+        QCOMPARE(display(), (QStringList{blank, blank, blank}));
+        QCOMPARE(w->txtSingleProblem->text(), QStringLiteral("2"));
+        QCOMPARE(w->txtTotalNum->text(), QStringLiteral("8"));
+        QCOMPARE(w->ListView1->topLevelItemCount(), 8);
+
+        clickRow(w->ListView1, 2);
+        QTest::mouseClick(w->cmdClearList, Qt::LeftButton);
+        QCOMPARE(w->txtTotalNum->text(), blank);
+        QCOMPARE(display(), (QStringList{blank, blank, blank}));
+        QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(w->txtSingleProblem->text(), QStringLiteral("2"));
+        QCOMPARE(card().ListView1->topLevelItemCount(), 8);
+
+        // The cleared list answers neither clicks nor keys.
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::keyClick(w->ListView1, Qt::Key_Down);
+        QCOMPARE(display(), (QStringList{blank, blank, blank}));
+
+        // A cleared box holds one space; typing after it still reads the number.
+        w->txtTotalNum->setFocus();
+        w->txtTotalNum->end(false);
+        QTest::keyClicks(w->txtTotalNum, QStringLiteral("12"));
+        QTest::keyClick(w->txtTotalNum, Qt::Key_Return);
+        QCOMPARE(w->ListView1->topLevelItemCount(), 12);
+        clickRow(w->ListView1, 2);
+        QCOMPARE(display(), (QStringList{"3", "75", "C"}));
+    }
+
+    void keysOverTheList()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        clickRow(w->ListView1, 0);
+        QCOMPARE(display(), (QStringList{"1", "88", "B"}));
+        // The press shows the row selected before the key, the release the new one.
+        QTest::keyPress(w->ListView1, Qt::Key_Down);
+        QCOMPARE(display(), (QStringList{"1", "88", "B"}));
+        QTest::keyRelease(w->ListView1, Qt::Key_Down);
+        QCOMPARE(display(), (QStringList{"2", "75", "C"}));
+        QTest::keyClick(w->ListView1, Qt::Key_Down);
+        QCOMPARE(display(), (QStringList{"3", "63", "D"}));
+    }
+
+    void clicksWithoutATotal()
+    {
+        // Before any list, and after a list command with an empty total.
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::keyClick(w->ListView1, Qt::Key_Down);
+        QCOMPARE(display(), (QStringList{"", "", ""}));
+        typeAndEnter(w->txtTotalNum, QString());
+        QCOMPARE(app->messages.texts(), QStringList{kMessageTotalMissing});
+        QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(display(), (QStringList{blank, blank, blank}));
+    }
+
+    // The grade calculator's windows take the colour and scale of the file.
+    void settingsAppliedToEveryGraderWindow()
+    {
+        GradeSettings s{RgbValue(10, 120, 30), DefaultScale()};
+        s.scale[0].LetterGrade = QStringLiteral("Top");
+        app->write(QStringLiteral("MarkwellSettings/Settings.txt"), WriteGradeSettings(s));
+        MarkwellSettings::LoadGradeSettings(*app->ctx);
+        QCOMPARE(app->ctx->grader.scale, s.scale);
+        QCOMPARE(app->ctx->SharedBackColor, s.backColor);
+        for (WindowId id : {WindowId::Make, WindowId::Card, WindowId::About, WindowId::LetterGrade})
+            QCOMPARE(BackgroundOf(app->ctx->windows.touch(id)), s.backColor);
+        QCOMPARE(BackgroundOf(w->Frame4), s.backColor);
+        QCOMPARE(BackgroundOf(w->lblTotalNum), s.backColor);
+    }
+
+    void missingOrDamagedFileKeepsDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("short") << QByteArray(" 255 \r\n 90 \r\n");
+        QTest::newRow("text for a number") << QByteArray("blue\r\n");
+    }
+    void missingOrDamagedFileKeepsDefaults()
+    {
+        QFETCH(QByteArray, file);
+        TestApp fresh;
+        if (file.isEmpty())
+            QFile::remove(fresh.file(QStringLiteral("MarkwellSettings/Settings.txt")));
+        else
+            fresh.write(QStringLiteral("MarkwellSettings/Settings.txt"), file);
+        fresh.start();
+        QCOMPARE(fresh.ctx->grader.scale, DefaultScale());
+        auto &make = fresh.ctx->windows.get<frmMake>();
+        QCOMPARE(BackgroundOf(&make), RgbValue(0, 0, 255));
+        QCOMPARE(BackgroundOf(&fresh.ctx->windows.get<frmCard>()), kButtonFace);
+        // The next save writes a whole, sound file.
+        MarkwellSettings::SaveGradeSettings(*fresh.ctx);
+        QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/Settings.txt")),
+                 WriteGradeSettings({RgbValue(0, 0, 255), DefaultScale()}));
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        const QString folder = app->file(QStringLiteral("MarkwellSettings"));
+        const QByteArray before = app->read(QStringLiteral("MarkwellSettings/Settings.txt"));
+        app->ctx->grader.scale[0].LetterGrade = QStringLiteral("changed");
+        {
+            ReadOnlyFolder readOnly(folder);
+            if (!readOnly.holds())
+                QSKIP("the folder cannot be made read-only here");
+            MarkwellSettings::SaveGradeSettings(*app->ctx);
+        }
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QCOMPARE(app->messages.shown[0].title, QStringLiteral("Markwell 3.0"));
+        QVERIFY(app->messages.shown[0].text.contains(QStringLiteral("Settings.txt")));
+        QCOMPARE(app->read(QStringLiteral("MarkwellSettings/Settings.txt")), before);
+        QCOMPARE(app->ctx->grader.scale[0].LetterGrade, QStringLiteral("changed"));
+    }
+};
+
 QTEST_MAIN(TestGraderWindow)
 #include "tst_graderwindow.moc"

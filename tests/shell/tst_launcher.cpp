@@ -1,4 +1,152 @@
-#include <QTest>
-class TestLauncher : public QObject { Q_OBJECT };
+// Start-up and the launcher: what exists and shows after start-up, the two
+// tool buttons, the toolbar, and the windows' lifecycle through the registry.
+#include "ShellActions.h"
+#include "TeachingTimer.h"
+#include "colors.h"
+#include "controls.h"
+#include "frmCard.h"
+#include "frmMake.h"
+#include "frmMenu.h"
+#include "frmSound.h"
+#include "gui.h"
+#include "recorders.h"
+#include "timersettingsformat.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+class TestLauncher : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestApp> app;
+    frmMenu *menu = nullptr;
+
+    QList<QWidget *> visibleWindows() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        return shown;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        app = std::make_unique<TestApp>();
+        TimerSettings green;
+        green.BackColor = RgbValue(0, 128, 0);
+        app->write(QStringLiteral("Settings/Settings.txt"), WriteTimerSettings(green));
+        app->start();
+        menu = &app->ctx->windows.get<frmMenu>();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+    }
+    void cleanup() { app.reset(); }
+
+    void startUpShowsOnlyTheLauncher()
+    {
+        QCOMPARE(visibleWindows(), QList<QWidget *>{menu});
+        QCOMPARE(menu->windowTitle(), QStringLiteral("Quillbox - Corvane"));
+        QCOMPARE(menu->size(), QSize(377, 244));
+        // Both tools' settings were read: their windows exist, hidden.
+        for (WindowId id : {WindowId::Make, WindowId::Card, WindowId::About, WindowId::LetterGrade,
+                            WindowId::Timer, WindowId::Sound})
+            QVERIFY(app->ctx->windows.exists(id));
+        QCOMPARE(BackgroundOf(menu), RgbValue(0, 128, 0));
+        for (QWidget *p : {menu->Picture1[0], menu->Picture1[1], menu->Picture2[0], menu->Picture2[1]})
+            QCOMPARE(BackgroundOf(p), RgbValue(0, 128, 0));
+        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmMake>()), 16711680);
+        QCOMPARE(QApplication::focusWidget(), menu->cmdTimer);
+        QVERIFY(app->sound.played.isEmpty());
+    }
+
+    void toolButtonsClickAndShowOneWindow_data()
+    {
+        QTest::addColumn<bool>("timer");
+        QTest::newRow("grader") << false;
+        QTest::newRow("timer") << true;
+    }
+    void toolButtonsClickAndShowOneWindow()
+    {
+        QFETCH(bool, timer);
+        QPushButton *button = timer ? menu->cmdTimer : menu->cmdMarkwell;
+        QWidget *tool = app->ctx->windows.touch(timer ? WindowId::Timer : WindowId::Make);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(app->sound.played, QStringList{"Click.wav"});
+        QVERIFY(tool->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(app->ctx->windows.touch(timer ? WindowId::Timer : WindowId::Make), tool);
+        QCOMPARE(visibleWindows().size(), 2);
+    }
+
+    void bothToolsOpenAtOnce()
+    {
+        QTest::mouseClick(menu->cmdMarkwell, Qt::LeftButton);
+        QTest::mouseClick(menu->cmdTimer, Qt::LeftButton);
+        QCOMPARE(visibleWindows().size(), 3);
+        app->ctx->windows.touch(WindowId::Make)->close();
+        app->ctx->windows.touch(WindowId::Timer)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(visibleWindows(), QList<QWidget *>{menu});
+    }
+
+    void toolbarKeys()
+    {
+        ToolbarButton(menu->Toolbar1, QStringLiteral("Help"))->trigger();
+        QCOMPARE(app->desktop.help, QStringList{app->file(QStringLiteral("Help/Quillbox.html"))});
+        ToolbarButton(menu->Toolbar1, QStringLiteral("Website"))->trigger();
+        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QVERIFY(!ToolbarButton(menu->Toolbar1, QStringLiteral("Timer")));
+        QVERIFY(app->sound.played.isEmpty());
+        const QStringList captions{"Help", "Website", "Exit"};
+        for (const QString &key : captions)
+            QCOMPARE(ToolbarButton(menu->Toolbar1, key)->text(), key);
+    }
+
+    // Exit ends the program at once: no closing step of any window runs.
+    void exitEndsWithoutSaving()
+    {
+        QTest::mouseClick(menu->cmdTimer, Qt::LeftButton);
+        auto &timer = app->ctx->windows.get<TeachingTimer>();
+        timer.OptSec->setChecked(true);
+        const QByteArray before = app->read(QStringLiteral("Settings/Settings.txt"));
+        QTimer::singleShot(0, menu, [this] { ToolbarButton(menu->Toolbar1, QStringLiteral("Exit"))->trigger(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(timer.isVisible());
+        QCOMPARE(app->read(QStringLiteral("Settings/Settings.txt")), before);
+    }
+
+    void closingTheLastVisibleWindowEndsTheProgram()
+    {
+        // The hidden windows made at start-up do not keep the program alive.
+        QVERIFY(app->ctx->windows.exists(WindowId::Timer));
+        QTimer::singleShot(0, menu, [this] { menu->close(); });
+        QTimer safetyNet;
+        connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        safetyNet.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void closedWindowComesBackFresh()
+    {
+        QTest::mouseClick(menu->cmdMarkwell, Qt::LeftButton);
+        auto *make = &app->ctx->windows.get<frmMake>();
+        typeAndEnter(make->txtTotalNum, QStringLiteral("8"));
+        make->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!app->ctx->windows.exists(WindowId::Make));
+        QTest::mouseClick(menu->cmdMarkwell, Qt::LeftButton);
+        make = &app->ctx->windows.get<frmMake>();
+        QVERIFY(make->isVisible());
+        QCOMPARE(make->txtTotalNum->text(), QString());
+        QCOMPARE(make->ListView1->topLevelItemCount(), 0);
+        // The card kept its rows: it was not closed.
+        QCOMPARE(app->ctx->windows.get<frmCard>().ListView1->topLevelItemCount(), 8);
+    }
+};
+
 QTEST_MAIN(TestLauncher)
 #include "tst_launcher.moc"

@@ -45,3 +45,31 @@ void TestApp::write(const QString &relative, const QByteArray &bytes) const
 }
 
 void TestApp::start() { StartQuillbox(*ctx); }
+
+#include <QProcess>
+
+namespace {
+bool acceptsNewFiles(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/.probe"));
+    const bool ok = probe.open(QIODevice::WriteOnly);
+    if (ok)
+        probe.remove();
+    return ok;
+}
+} // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(QString path) : m_path(std::move(path))
+{
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    if (acceptsNewFiles(m_path))
+        m_immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    m_holds = !acceptsNewFiles(m_path);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}

@@ -86,3 +86,17 @@ public:
     ScriptedColors colors;
     std::unique_ptr<AppContext> ctx;
 };
+
+// Makes a folder refuse new files for as long as it lives, also for root
+// (which ignores permissions) by marking it immutable.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(QString path);
+    ~ReadOnlyFolder();
+    bool holds() const { return m_holds; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    bool m_holds = false;
+};

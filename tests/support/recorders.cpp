@@ -21,10 +21,10 @@ void copyTree(const QString &from, const QString &to)
 }
 } // namespace
 
-TestApp::TestApp(PrinterSeam *printer)
+TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages)
 {
     copyTree(QStringLiteral(QUILLBOX_DATA_DIR), folder.path());
-    ctx = std::make_unique<AppContext>(Platform{messages, sound, desktop, colors, ProgramFolder(folder.path()), printer});
+    ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, sound, desktop, colors, ProgramFolder(folder.path()), printer});
     DefineWindows(*ctx);
 }
 

@@ -70,7 +70,8 @@ public:
 // windows defined against recorders.
 class TestApp {
 public:
-    TestApp(PrinterSeam *printer = nullptr);
+    // Message boxes other than the recorder (the real ones) may be given.
+    explicit TestApp(PrinterSeam *printer = nullptr, MessageBoxes *realMessages = nullptr);
     ~TestApp();
 
     QString file(const QString &relative) const { return folder.path() + QLatin1Char('/') + relative; }

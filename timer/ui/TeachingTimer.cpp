@@ -10,6 +10,7 @@
 #include "frmSound.h"
 #include "twips.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -82,6 +83,9 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     OptSec = unit(this, "OptSec", QStringLiteral("Seconds"));
     PlaceTwips(OptSec, 3960, 960, 1935, 495);
     OptMin->setChecked(true);
+    auto *units = new QButtonGroup(this);
+    units->addButton(OptMin);
+    units->addButton(OptSec);
     cmdSet = bigButton(this, "cmdSet", QStringLiteral("Set"), 18);
     PlaceTwips(cmdSet, 6120, 960, 1815, 495);
 

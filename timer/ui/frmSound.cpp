@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "twips.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,10 +15,12 @@
 void SetOption(QRadioButton *option, bool selected)
 {
     // An exclusive group refuses to clear its selected option by itself.
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
+    QButtonGroup *group = option->group();
+    if (group)
+        group->setExclusive(false);
     option->setChecked(selected);
-    option->setAutoExclusive(exclusive);
+    if (group)
+        group->setExclusive(true);
 }
 
 namespace {
@@ -78,7 +81,15 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(OptDrop, 2040, 2280, 1455, 495);
     OptWarning->setChecked(true);
 
-    // The six buzzer options share the window, the switch its frame: two groups.
+    // Two groups: the six buzzers, and the switch in its frame. Grouped
+    // explicitly, since options group by their parent's whole subtree.
+    auto *buzzers = new QButtonGroup(this);
+    for (QRadioButton *o : {OptAlarm, OptWarning, OptBuzzer, OptBlip, OptBeep, OptDrop})
+        buzzers->addButton(o);
+    auto *onOff = new QButtonGroup(this);
+    onOff->addButton(OptOn);
+    onOff->addButton(OptOff);
+
     cmdTest = new QPushButton(QStringLiteral("Play Sound"), this);
     cmdTest->setObjectName(QStringLiteral("cmdTest"));
     PlaceTwips(cmdTest, 360, 3000, 975, 375);

@@ -1,0 +1,341 @@
+// The countdown engine against a scripted window: the tick rules, the
+// state table, every message with its icon and title, and the sounds.
+#include "countdown.h"
+
+#include <QTest>
+
+namespace {
+
+const char *soundName(TimerSound s)
+{
+    static const char *names[] = {"Warning", "BuzzerHeavy", "Alarm", "Beep", "Blip", "Drop", "TicToc", "Click"};
+    return names[int(s)];
+}
+
+// A window that the engine drives, keeping a log of what happened in order.
+struct FakeTimerWindow final : CountdownSurroundings {
+    QString minutes = QStringLiteral("00"), seconds = QStringLiteral("00");
+    bool open = true;
+    QString entry;
+    bool minutesUnit = true;
+    bool running = false;
+    bool sound = true;
+    BuzzerChoice choice{true};
+    QStringList log; // sounds, messages and tick changes, in order
+    QStringList messages;
+
+    QString minutesText() const override { return minutes; }
+    QString secondsText() const override { return seconds; }
+    void setMinutesText(const QString &t) override { minutes = t; }
+    void setSecondsText(const QString &t) override { seconds = t; }
+    bool entryOpen() const override { return open; }
+    void setEntryOpen(bool o) override { open = o; }
+    QString entryText() const override { return entry; }
+    void setEntryText(const QString &t) override { entry = t; }
+    bool minutesSelected() const override { return minutesUnit; }
+    bool ticking() const override { return running; }
+    void setTicking(bool on) override
+    {
+        if (running != on)
+            log << (on ? QStringLiteral("tick on") : QStringLiteral("tick off"));
+        running = on;
+    }
+    void message(const QString &text, const QString &title, MessageIcon icon) override
+    {
+        const QString m = QStringLiteral("%1|%2|%3").arg(text, title).arg(int(icon));
+        messages << m;
+        log << QStringLiteral("message ") + text + QStringLiteral(" at ") + display();
+    }
+    void play(TimerSound s) override { log << QLatin1String(soundName(s)); }
+    bool soundOn() const override { return sound; }
+    BuzzerChoice buzzer() override { return choice; }
+
+    QString display() const { return minutes + QLatin1Char(':') + seconds; }
+};
+
+QString msg(const char *text, const char *title, MessageIcon icon)
+{
+    return QStringLiteral("%1|%2|%3").arg(QLatin1String(text), QLatin1String(title)).arg(int(icon));
+}
+
+const QString kRange = msg("Please enter a number from 1 to 99.", "Vaduridev Odedo", MessageIcon::Critical);
+const QString kScroll = msg("Enter a number from 1 to 99 or use the scrollbar", "Vaduridev Odedo", MessageIcon::Information);
+const QString kOutOfRange = msg("Please enter a number from 1 to 99.", "Markwell3", MessageIcon::None);
+const QString kNotSet = msg("Please set the timer first", "Vaduridev Odedo", MessageIcon::Critical);
+const QString kStopFirst = msg("Please stop the timer first", "Vaduridev Odedo", MessageIcon::Information);
+const QString kTimeUp = msg("Your Time Is Up!", "Vaduridev Odedo", MessageIcon::None);
+
+// Ticks until the countdown stops; -1 when it is still running after `limit`.
+int ticksToEnd(Countdown &c, FakeTimerWindow &w, int limit)
+{
+    for (int n = 1; n <= limit; ++n) {
+        c.Tick();
+        if (!w.running)
+            return n;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestCountdown : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void countsDown_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<QString>("set");       // display after Set
+        QTest::addColumn<QString>("firstTick"); // display after the first tick
+        QTest::addColumn<int>("ticks");         // the tick that ends it
+        QTest::newRow("5 minutes") << "5" << true << "05:00" << "04:59" << 300;
+        QTest::newRow("10 minutes") << "10" << true << "10:00" << "09:59" << 600;
+        QTest::newRow("11 minutes") << "11" << true << "11:00" << "10:59" << 660;
+        QTest::newRow("1 minute") << "1" << true << "01:00" << "00:59" << 60;
+        QTest::newRow("1 second") << "1" << false << "00:01" << "00:00" << 1;
+        QTest::newRow("90 seconds") << "90" << false << "00:90" << "00:89" << 90;
+        QTest::newRow("07 minutes") << "07" << true << "007:00" << "06:59" << 420;
+        QTest::newRow("99 minutes") << "99" << true << "99:00" << "98:59" << 5940;
+    }
+    void countsDown()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, minutes);
+        QFETCH(QString, set);
+        QFETCH(QString, firstTick);
+        QFETCH(int, ticks);
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = entry;
+        w.minutesUnit = minutes;
+        c.EnterKey();
+        QCOMPARE(w.display(), set);
+        QVERIFY(!w.open);
+        QVERIFY(w.running);
+        QVERIFY(w.messages.isEmpty());
+        c.Tick();
+        if (ticks == 1) {
+            QCOMPARE(w.display(), QStringLiteral("00:00"));
+            QVERIFY(!w.running);
+            return;
+        }
+        QCOMPARE(w.display(), firstTick);
+        QCOMPARE(ticksToEnd(c, w, ticks), ticks - 1);
+        QCOMPARE(w.messages, QStringList{kTimeUp});
+    }
+
+    // Every entry that Set accepts reaches "Your Time Is Up!" in bounded ticks.
+    void everyAcceptedEntryEnds_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char *e : {"1", "1.5", "1.", "5.25", "9.99", "10.5", "59.9", "60", "98.5", "99", "010", "01"}) {
+            QTest::addRow("%s minutes", e) << QString::fromLatin1(e);
+        }
+    }
+    void everyAcceptedEntryEnds()
+    {
+        QFETCH(QString, entry);
+        for (bool minutes : {true, false}) {
+            FakeTimerWindow w;
+            Countdown c(w);
+            w.entry = entry;
+            w.minutesUnit = minutes;
+            c.EnterKey();
+            QVERIFY2(w.running, qPrintable(entry));
+            const int n = ticksToEnd(c, w, 100 * 60 + 100);
+            QVERIFY2(n > 0, qPrintable(entry + QStringLiteral(" still at ") + w.display()));
+            QCOMPARE(w.messages, QStringList{kTimeUp});
+        }
+    }
+
+    void minutesThenSeconds()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = QStringLiteral("5");
+        c.SetCommand();
+        c.SetCommand(); // reopens the entry only
+        QCOMPARE(w.display(), QStringLiteral("05:00"));
+        QVERIFY(w.open);
+        QCOMPARE(c.SetAmount(), qint16(5));
+        w.minutesUnit = false;
+        w.entry = QStringLiteral("30");
+        c.SetCommand();
+        QCOMPARE(w.display(), QStringLiteral("05:30"));
+
+        // The other way round, the minutes pass loses the seconds.
+        c.ClearCommand();
+        c.SetCommand();
+        c.SetCommand();
+        w.minutesUnit = true;
+        w.entry = QStringLiteral("5");
+        c.SetCommand();
+        QCOMPARE(w.display(), QStringLiteral("05:00"));
+    }
+
+    void setMessages_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("log");
+        const QString blip = QStringLiteral("Blip");
+        const auto m = [](const QString &full) {
+            return QStringLiteral("message ") + full.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" at 00:00");
+        };
+        QTest::newRow("letters") << "abc" << QStringList{blip, m(kRange)};
+        QTest::newRow("empty") << "" << QStringList{blip, m(kRange)};
+        QTest::newRow("plus sign") << "+5" << QStringList{blip, m(kRange)};
+        QTest::newRow("blank in front") << " 5" << QStringList{blip, m(kRange)};
+        QTest::newRow("exponent") << "5e1" << QStringList{blip, m(kRange)};
+        QTest::newRow("0") << "0" << QStringList{blip, m(kScroll)};
+        QTest::newRow("00") << "00" << QStringList{blip, m(kScroll)};
+        QTest::newRow("0.0") << "0.0" << QStringList{blip, m(kScroll)};
+        QTest::newRow("100") << "100" << QStringList{blip, blip, m(kOutOfRange)};
+        QTest::newRow("-5") << "-5" << QStringList{blip, blip, m(kOutOfRange)};
+        QTest::newRow("0.5") << "0.5" << QStringList{blip, blip, m(kOutOfRange)};
+    }
+    void setMessages()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, log);
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = entry;
+        c.SetCommand();
+        QCOMPARE(w.log, log);
+        QVERIFY(w.open);
+        QCOMPARE(c.SetAmount(), qint16(0));
+        QCOMPARE(w.display(), QStringLiteral("00:00"));
+    }
+
+    void messageIconsAndTitles()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        for (const char *e : {"abc", "0", "100"}) {
+            w.entry = QLatin1String(e);
+            c.SetCommand();
+        }
+        c.StartCommand();
+        QCOMPARE(w.messages, (QStringList{kRange, kScroll, kOutOfRange, kNotSet}));
+        w.entry = QStringLiteral("3");
+        c.EnterKey();
+        c.SetCommand();
+        QCOMPARE(w.messages.last(), kStopFirst);
+        QVERIFY(w.running); // the countdown goes on behind the message
+    }
+
+    void enterWithInvalidEntry()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = QStringLiteral("abc");
+        c.EnterKey();
+        QCOMPARE(w.messages, (QStringList{kRange, kNotSet}));
+        QVERIFY(!w.running);
+
+        // After the entry was reopened, Enter starts from the display set before.
+        w.entry = QStringLiteral("2");
+        c.SetCommand();
+        c.SetCommand();
+        w.entry = QStringLiteral("x");
+        w.messages.clear();
+        c.EnterKey();
+        QCOMPARE(w.messages, QStringList{kRange});
+        QVERIFY(w.running);
+        QCOMPARE(w.display(), QStringLiteral("02:00"));
+    }
+
+    void stopStartAndClear()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.minutes = QStringLiteral("03");
+        w.entry = QStringLiteral("3");
+        c.EnterKey();
+        for (int i = 0; i < 43; ++i)
+            c.Tick();
+        QCOMPARE(w.display(), QStringLiteral("02:17"));
+        c.StopCommand();
+        QVERIFY(!w.running);
+        QCOMPARE(w.display(), QStringLiteral("02:17"));
+        c.StartCommand();
+        QVERIFY(w.running);
+        c.StartCommand(); // already running: nothing but the sounds
+        c.Tick();
+        QCOMPARE(w.display(), QStringLiteral("02:16"));
+
+        c.ClearCommand();
+        QVERIFY(!w.running);
+        QCOMPARE(w.display(), QStringLiteral("00:00"));
+        QVERIFY(w.open);
+        QCOMPARE(w.entry, QString());
+        c.StartCommand();
+        QCOMPARE(w.messages, QStringList{kNotSet});
+        QVERIFY(!w.running);
+    }
+
+    void endOfCountdownOrder()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.minutesUnit = false;
+        w.entry = QStringLiteral("2");
+        c.EnterKey();
+        w.log.clear();
+        c.Tick();
+        c.Tick();
+        QCOMPARE(w.log, (QStringList{"TicToc", "TicToc", "tick off", "Warning", "message Your Time Is Up! at 00:00",
+                                     "Click"}));
+        QVERIFY(w.open);
+        QCOMPARE(w.entry, QString());
+        QCOMPARE(c.SetAmount(), qint16(0));
+    }
+
+    void soundSwitchOff()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.sound = false;
+        w.choice = {false, false, false, true};
+        w.minutesUnit = false;
+        w.entry = QStringLiteral("100");
+        c.SetCommand(); // the out-of-range Blip always plays
+        w.entry = QStringLiteral("1");
+        c.SetCommand();
+        c.StartCommand();
+        c.StopCommand();
+        c.StartCommand();
+        c.Tick();
+        QCOMPARE(w.log, (QStringList{"Blip", "message Please enter a number from 1 to 99. at 00:00", "tick on",
+                                     "tick off", "tick on", "tick off", "Beep",
+                                     "message Your Time Is Up! at 00:00", "Click"}));
+    }
+
+    void buttonSoundsWithSwitchOn()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = QStringLiteral("1");
+        c.SetCommand();
+        c.StartCommand();
+        c.StopCommand();
+        c.ClearCommand();
+        QCOMPARE(w.log, (QStringList{"Blip", "Blip", "TicToc", "tick on", "Blip", "tick off", "Blip"}));
+    }
+
+    void buzzerPlaysEveryChosenSoundInOrder()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.choice = {true, true, true, true, true, true};
+        c.PlayBuzzer();
+        QCOMPARE(w.log, (QStringList{"Warning", "BuzzerHeavy", "Alarm", "Beep", "Blip", "Drop"}));
+        w.log.clear();
+        w.choice = {};
+        c.PlayBuzzer();
+        QVERIFY(w.log.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCountdown)
+#include "tst_countdown.moc"

@@ -1,0 +1,315 @@
+// The timer window and the buzzer chooser driven through their widgets,
+// with recorders for the desktop: Enter and the buttons, the end of a
+// countdown, the chooser's live selection, the colour command, the close
+// step that saves, and real message boxes that let ticks through.
+#include "Settings.h"
+#include "TeachingTimer.h"
+#include "colors.h"
+#include "controls.h"
+#include "frmMake.h"
+#include "frmMenu.h"
+#include "frmSound.h"
+#include "gui.h"
+#include "qtplatform.h"
+#include "recorders.h"
+#include "timersettingsformat.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+class TestTimerWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestApp> app;
+    TeachingTimer *w = nullptr;
+
+    frmSound &chooser() { return app->ctx->windows.get<frmSound>(); }
+    TimerSettings fileSettings() const
+    {
+        return ReadTimerSettings(app->read(QStringLiteral("Settings/Settings.txt"))).value_or(TimerSettings{});
+    }
+    QString display() const { return w->lblMin->text() + QLatin1Char(':') + w->lblSec->text(); }
+    void openTimer()
+    {
+        app->ctx->windows.show(WindowId::Timer);
+        w = &app->ctx->windows.get<TeachingTimer>();
+    }
+    void closeAndForget(QWidget *window)
+    {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The colour chooser keeps its custom colours under the config home.
+        static QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+    void init()
+    {
+        app = std::make_unique<TestApp>();
+        app->start();
+        openTimer();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanup() { app.reset(); }
+
+    void looksAsDesigned()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vaduridev Odedo"));
+        QCOMPARE(w->size(), QSize(557, 359));
+        QCOMPARE(w->lblMin->geometry(), QRect(32, 104, 217, 185));
+        QCOMPARE(w->cmdStop->geometry(), QRect(416, 304, 113, 49));
+        QVERIFY(w->OptMin->isChecked());
+        QCOMPARE(display(), QStringLiteral("00:00"));
+        QCOMPARE(QApplication::focusWidget(), w->txtMin);
+        // A sizable window whose controls keep their places.
+        w->resize(900, 700);
+        QCOMPARE(w->lblMin->geometry(), QRect(32, 104, 217, 185));
+        QCOMPARE(ToolbarButton(w->Toolbar1, QStringLiteral("Spellwick"))->toolTip(),
+                 QStringLiteral("Spellwick Solitaire - Spelling Game "));
+        QCOMPARE(w->tmrSec->interval(), 1000);
+        QCOMPARE(w->tmrSec->timerType(), Qt::PreciseTimer);
+    }
+
+    void enterSetsAndStarts()
+    {
+        typeAndEnter(w->txtMin, QStringLiteral("5"));
+        QCOMPARE(display(), QStringLiteral("05:00"));
+        QCOMPARE(w->txtMin->text(), QStringLiteral("5")); // Enter never reaches the text
+        QVERIFY(!w->txtMin->isEnabled());
+        QVERIFY(w->tmrSec->isActive());
+        QCOMPARE(app->sound.played, QStringList{"TicToc.wav"});
+        w->countdown().Tick();
+        QCOMPARE(display(), QStringLiteral("04:59"));
+    }
+
+    void buttonsRunTheCommands()
+    {
+        w->OptSec->setChecked(true);
+        w->txtMin->setText(QStringLiteral("2"));
+        QTest::mouseClick(w->cmdSet, Qt::LeftButton);
+        QCOMPARE(display(), QStringLiteral("00:02"));
+        QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+        QVERIFY(w->tmrSec->isActive());
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QVERIFY(!w->tmrSec->isActive());
+        QTest::mouseClick(w->cmdClear, Qt::LeftButton);
+        QVERIFY(w->txtMin->isEnabled());
+        QCOMPARE(w->txtMin->text(), QString());
+        QCOMPARE(app->sound.played, (QStringList{"Blip.wav", "Blip.wav", "TicToc.wav", "Blip.wav", "Blip.wav"}));
+    }
+
+    void endOfCountdown()
+    {
+        chooser().OptAlarm->setChecked(true);
+        w->OptSec->setChecked(true);
+        typeAndEnter(w->txtMin, QStringLiteral("1"));
+        app->sound.played.clear();
+        QString shownAt;
+        app->messages.whileShown = [&](const ShownMessage &) { shownAt = display(); };
+        w->countdown().Tick();
+        QCOMPARE(app->messages.texts(), QStringList{"Your Time Is Up!"});
+        QCOMPARE(shownAt, QStringLiteral("00:00"));
+        QCOMPARE(app->sound.played, (QStringList{"TicToc.wav", "Alarm.wav", "Click.wav"}));
+        QVERIFY(!w->tmrSec->isActive());
+        QVERIFY(w->txtMin->isEnabled());
+    }
+
+    void chooserLifecycle()
+    {
+        // Hidden since start-up; the toolbar shows that same dialog.
+        QVERIFY(app->ctx->windows.exists(WindowId::Sound));
+        frmSound *dialog = &chooser();
+        QVERIFY(!dialog->isVisible());
+        ToolbarButton(w->Toolbar1, QStringLiteral("Sound"))->trigger();
+        QCOMPARE(&chooser(), dialog);
+        QVERIFY(dialog->isVisible());
+
+        // The close box drops an unconfirmed choice.
+        dialog->OptDrop->setChecked(true);
+        closeAndForget(dialog);
+        QVERIFY(!app->ctx->windows.exists(WindowId::Sound));
+        QVERIFY(chooser().OptWarning->isChecked());
+
+        // Ok confirms it, with a Click, and closes the dialog.
+        ToolbarButton(w->Toolbar1, QStringLiteral("Sound"))->trigger();
+        chooser().OptBeep->setChecked(true);
+        chooser().OptOff->setChecked(true);
+        app->sound.played.clear();
+        QTest::mouseClick(chooser().cmdExit, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(app->sound.played, QStringList{"Click.wav"});
+        QVERIFY(!app->ctx->windows.exists(WindowId::Sound));
+        QCOMPARE(app->ctx->timerSettings.Beep, QStringLiteral("True"));
+        QCOMPARE(app->ctx->timerSettings.Warning, QStringLiteral("False"));
+        QCOMPARE(app->ctx->timerSettings.SoundOn, QStringLiteral("False"));
+
+        // Sounds off: silent buttons, but the buzzer and Play Sound still sound.
+        app->sound.played.clear();
+        w->OptSec->setChecked(true);
+        w->txtMin->setText(QStringLiteral("1"));
+        QTest::mouseClick(w->cmdSet, Qt::LeftButton);
+        QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+        w->countdown().Tick();
+        QCOMPARE(app->sound.played, (QStringList{"Beep.wav", "Click.wav"}));
+        chooser().OptAlarm->setChecked(true);
+        QTest::mouseClick(chooser().cmdTest, Qt::LeftButton);
+        QCOMPARE(app->sound.played.last(), QStringLiteral("Alarm.wav"));
+    }
+
+    void liveSelectionCounts()
+    {
+        ToolbarButton(w->Toolbar1, QStringLiteral("Sound"))->trigger();
+        chooser().OptDrop->setChecked(true); // not confirmed
+        w->OptSec->setChecked(true);
+        typeAndEnter(w->txtMin, QStringLiteral("1"));
+        w->countdown().Tick();
+        QVERIFY(app->sound.played.contains(QStringLiteral("Drop.wav")));
+        QCOMPARE(app->ctx->timerSettings.Drop, QStringLiteral("False"));
+        // Closing the timer writes the chooser's current selection.
+        closeAndForget(w);
+        QVERIFY(IsSet(fileSettings().Drop));
+        QVERIFY(!IsSet(fileSettings().Warning));
+    }
+
+    void closeSavesAndComesBackFresh()
+    {
+        w->OptSec->setChecked(true);
+        typeAndEnter(w->txtMin, QStringLiteral("30"));
+        app->sound.played.clear();
+        closeAndForget(w); // during a countdown: silently
+        QVERIFY(app->sound.played.isEmpty());
+        QVERIFY(app->messages.shown.empty());
+        QVERIFY(IsSet(fileSettings().Seconds));
+        QVERIFY(!IsSet(fileSettings().Minutes));
+        QVERIFY(!app->ctx->windows.exists(WindowId::Timer));
+        openTimer();
+        QVERIFY(w->OptSec->isChecked());
+        QCOMPARE(display(), QStringLiteral("00:00"));
+        QVERIFY(!w->tmrSec->isActive());
+        QVERIFY(w->txtMin->isEnabled());
+    }
+
+    void colourCommand()
+    {
+        auto &menu = app->ctx->windows.get<frmMenu>();
+        const qint32 red = RgbValue(200, 0, 0);
+        app->colors.answers.push_back(red);
+        ToolbarButton(w->Toolbar1, QStringLiteral("Back"))->trigger();
+        QCOMPARE(app->colors.offered, std::vector<qint32>{16711680});
+        for (QWidget *painted : std::initializer_list<QWidget *>{w, w->OptMin, w->OptSec, &menu, menu.Picture1[0],
+                                                                 menu.Picture2[1], &chooser(), chooser().OptDrop,
+                                                                 chooser().OptOff, chooser().lblSound,
+                                                                 chooser().FrameSound})
+            QCOMPARE(BackgroundOf(painted), red);
+        QCOMPARE(BackgroundOf(w->lblMin), RgbValue(255, 255, 255));
+        QCOMPARE(app->ctx->SharedBackColor, red);
+
+        // A cancel applies the timer's own colour everywhere.
+        PaintBackground(&menu, RgbValue(1, 2, 3));
+        ToolbarButton(w->Toolbar1, QStringLiteral("Back"))->trigger();
+        QCOMPARE(BackgroundOf(&menu), red);
+
+        // The colour reaches the file when the window closes, and the next run.
+        closeAndForget(w);
+        QCOMPARE(fileSettings().BackColor, red);
+        TestApp next;
+        next.write(QStringLiteral("Settings/Settings.txt"), app->read(QStringLiteral("Settings/Settings.txt")));
+        next.start();
+        QCOMPARE(BackgroundOf(&next.ctx->windows.get<frmMenu>()), red);
+        QCOMPARE(BackgroundOf(&next.ctx->windows.get<TeachingTimer>()), red);
+    }
+
+    void toolbarKeys()
+    {
+        const auto press = [this](const char *key) { ToolbarButton(w->Toolbar1, QLatin1String(key))->trigger(); };
+        press("Rotaboard");
+        press("Spellwick");
+        press("Sumdeck");
+        press("Help");
+        QCOMPARE(app->desktop.pages.size(), 3);
+        QCOMPARE(app->desktop.help.size(), 1);
+        QVERIFY(app->sound.played.isEmpty());
+        press("Website");
+        QCOMPARE(app->sound.played, QStringList{"Click.wav"});
+
+        // Markwell: saves, goes away with its countdown, shows the grader.
+        typeAndEnter(w->txtMin, QStringLiteral("5"));
+        QFile::remove(app->file(QStringLiteral("Settings/Settings.txt")));
+        press("Markwell");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!app->ctx->windows.exists(WindowId::Timer));
+        QVERIFY(app->ctx->windows.get<frmMake>().isVisible());
+        QVERIFY(QFile::exists(app->file(QStringLiteral("Settings/Settings.txt"))));
+    }
+
+    void exitClicksEvenWithSoundsOff()
+    {
+        app->ctx->timerSettings.SoundOn = QStringLiteral("False");
+        ToolbarButton(w->Toolbar1, QStringLiteral("Exit"))->trigger();
+        QCOMPARE(app->sound.played, QStringList{"Click.wav"});
+        QVERIFY(!w->isVisible());
+    }
+
+    void damagedFileKeepsDesignState()
+    {
+        TestApp fresh;
+        fresh.write(QStringLiteral("Settings/Settings.txt"), "garbage\r\n");
+        fresh.start();
+        auto &timer = fresh.ctx->windows.get<TeachingTimer>();
+        QCOMPARE(BackgroundOf(&timer), RgbValue(0, 0, 255));
+        QVERIFY(timer.OptMin->isChecked());
+        QVERIFY(fresh.ctx->windows.get<frmSound>().OptWarning->isChecked());
+        QCOMPARE(fresh.ctx->timerSettings, TimerSettings{});
+        timer.close();
+        QCOMPARE(fresh.read(QStringLiteral("Settings/Settings.txt")), WriteTimerSettings(TimerSettings{}));
+    }
+
+    // With real message boxes: ticks keep coming while one is open, and the
+    // end of the countdown shows its own box on top of it.
+    void ticksGoOnBehindARealMessageBox()
+    {
+        QtMessageBoxes real;
+        TestApp live(nullptr, &real);
+        live.start();
+        live.ctx->windows.show(WindowId::Timer);
+        auto &timer = live.ctx->windows.get<TeachingTimer>();
+        timer.OptSec->setChecked(true);
+        typeAndEnter(timer.txtMin, QStringLiteral("2"));
+
+        QStringList seen;
+        QSet<QMessageBox *> boxes;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || boxes.contains(box))
+                return;
+            boxes.insert(box);
+            seen << box->text();
+            // The stop message stays open until the end has shown on top of it.
+            if (box->text() == QLatin1String("Your Time Is Up!")) {
+                QCOMPARE(timer.lblSec->text(), QStringLiteral("00"));
+                box->accept();
+                QTimer::singleShot(50, [] {
+                    if (auto *under = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                        under->accept();
+                });
+            }
+        });
+        watcher.start(20);
+        QTest::mouseClick(timer.cmdSet, Qt::LeftButton); // returns once both boxes are gone
+        QCOMPARE(seen, (QStringList{"Please stop the timer first", "Your Time Is Up!"}));
+        QVERIFY(!timer.tmrSec->isActive());
+        QCOMPARE(live.sound.played.last(), QStringLiteral("Click.wav"));
+    }
+};
+
+QTEST_MAIN(TestTimerWindow)
+#include "tst_timerwindow.moc"

@@ -1,6 +1,7 @@
 #include "windowregistry.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QScreen>
 
 WindowRegistry::~WindowRegistry()
@@ -9,6 +10,17 @@ WindowRegistry::~WindowRegistry()
     // launcher's Exit) go with the registry, without their closing steps.
     for (Entry &e : m_windows)
         delete e.instance.data();
+    for (const QPointer<QWidget> &w : m_closing)
+        delete w.data();
+}
+
+bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close || event->type() == QEvent::Show)
+        for (Entry &e : m_windows)
+            if (e.instance == watched)
+                e.closing = event->type() == QEvent::Close;
+    return false;
 }
 
 void WindowRegistry::define(WindowId id, Create create, Load load)
@@ -21,16 +33,31 @@ void WindowRegistry::define(WindowId id, Create create, Load load)
 QWidget *WindowRegistry::touch(WindowId id)
 {
     Entry &e = m_windows[index(id)];
+    // While its closing steps run a window is still shown and still itself;
+    // once they are done it is hidden and waits for deletion.
+    if (e.instance && e.closing && e.instance->isHidden()) {
+        std::erase_if(m_closing, [](const QPointer<QWidget> &w) { return w.isNull(); });
+        m_closing.emplace_back(e.instance);
+        e.instance = nullptr;
+    }
     if (e.instance)
         return e.instance;
     QWidget *w = e.create();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    w->installEventFilter(this);
     e.instance = w;
     e.shownBefore = false;
+    e.closing = false;
     // Known before the load step runs, so a load step that touches its own
     // window finds this instance rather than making a second one.
     e.load(w);
     return w;
+}
+
+bool WindowRegistry::exists(WindowId id) const
+{
+    const Entry &e = m_windows[index(id)];
+    return e.instance && !(e.closing && e.instance->isHidden());
 }
 
 void WindowRegistry::show(WindowId id)

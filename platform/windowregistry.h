@@ -8,10 +8,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Count };
 
-class WindowRegistry {
+class WindowRegistry : public QObject {
 public:
     WindowRegistry() = default;
     WindowRegistry(const WindowRegistry &) = delete;
@@ -32,7 +33,7 @@ public:
 
     // The window, created hidden with its load step when it does not exist.
     QWidget *touch(WindowId id);
-    bool exists(WindowId id) const { return !m_windows[index(id)].instance.isNull(); }
+    bool exists(WindowId id) const;
     // Touches, then shows: centred the first time, in front when shown.
     void show(WindowId id);
 
@@ -42,13 +43,20 @@ public:
     template <class W> void show() { show(W::Id); }
     template <class W> bool exists() const { return exists(W::Id); }
 
+protected:
+    // A closed window is forgotten as soon as its closing steps are done,
+    // so that a touch later in the same event handler finds a fresh one.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry {
         Create create;
         Load load;
         QPointer<QWidget> instance;
         bool shownBefore = false;
+        bool closing = false;
     };
     static size_t index(WindowId id) { return size_t(id); }
     std::array<Entry, size_t(WindowId::Count)> m_windows;
+    std::vector<QPointer<QWidget>> m_closing; // closed, waiting for deletion
 };

@@ -1,0 +1,274 @@
+// The grader window's menus, shortcuts and toolbar, the background colour
+// for all grader windows, the grade card and About windows, and printing
+// through a recording page.
+#include "GraderCommands.h"
+#include "GraderFunctions.h"
+#include "ShellActions.h"
+#include "colors.h"
+#include "controls.h"
+#include "frmAbout.h"
+#include "frmCard.h"
+#include "frmLetterGrade.h"
+#include "frmMake.h"
+#include "gradesettingsformat.h"
+#include "gui.h"
+#include "recorders.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// A printer that records the texts printed, with simple metrics.
+class TextPrinter final : public PrinterSeam {
+public:
+    struct Page final : PageSurface {
+        TextPrinter &owner;
+        double size = 10, x = 0, y = 0;
+        explicit Page(TextPrinter &o) : owner(o) {}
+        double pageWidth() const override { return 11000; }
+        double pageHeight() const override { return 15000; }
+        double fontSize() const override { return size; }
+        void setFontSize(double p) override { size = p; }
+        void setBold(bool) override {}
+        void setUnderline(bool) override {}
+        double textWidth(const QString &t) const override { return t.size() * 10 * size; }
+        double textHeight(const QString &) const override { return 20 * size; }
+        double cursorX() const override { return x; }
+        double cursorY() const override { return y; }
+        void setCursorX(double v) override { x = v; }
+        void setCursorY(double v) override { y = v; }
+        void printText(const QString &t) override
+        {
+            owner.texts << t;
+            owner.sizes << size;
+            y += 20 * size;
+        }
+        void box(double, double, double, double, PageColor, bool) override {}
+        void drawPicture(const QString &, double, double, double, double) override {}
+        void setCopyDrawMode() override {}
+        void newPage() override {}
+        void endDocument() override { ++owner.documents; }
+    };
+    std::unique_ptr<PageSurface> open() override { return std::make_unique<Page>(*this); }
+    QStringList texts;
+    QList<double> sizes;
+    int documents = 0;
+};
+
+} // namespace
+
+class TestGraderMenus : public QObject {
+    Q_OBJECT
+
+    TextPrinter printer;
+    std::unique_ptr<TestApp> app;
+    frmMake *w = nullptr;
+
+    QAction *menuCommand(const char *name) { return w->findChild<QAction *>(QLatin1String(name)); }
+    QByteArray settingsFile() const { return app->read(QStringLiteral("MarkwellSettings/Settings.txt")); }
+    void press(const char *key) { ToolbarButton(w->Toolbar1, QLatin1String(key))->trigger(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        static QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+    void init()
+    {
+        printer = {};
+        app = std::make_unique<TestApp>(&printer);
+        app->start();
+        app->ctx->windows.show(WindowId::Make);
+        w = &app->ctx->windows.get<frmMake>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanup() { app.reset(); }
+
+    void menuBar()
+    {
+        QStringList titles;
+        for (QAction *a : w->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"File", "Edit", "Options", "Help"}));
+        QCOMPARE(w->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions().size(), 1);
+        const std::pair<const char *, Qt::Key> shortcuts[] = {
+            {"mnuExit", Qt::Key_F6}, {"mnuClear", Qt::Key_F2}, {"mnuGradeParameters", Qt::Key_F7},
+            {"mnuBackground", Qt::Key_F8}, {"mnuHelp", Qt::Key_F1}, {"mnuWebsite", Qt::Key_F9}, {"mnuAbout", Qt::Key_F10}};
+        for (auto [name, key] : shortcuts)
+            QCOMPARE(menuCommand(name)->shortcut(), QKeySequence(key));
+        QStringList tips;
+        for (QAction *a : w->Toolbar1->actions())
+            tips << a->data().toString() + QLatin1Char('=') + a->text() + QLatin1Char('/') + a->toolTip();
+        QCOMPARE(tips, (QStringList{"Clear=Clear/Clear Grade List", "Print=Print/Print Grade List",
+                                    "Card=Grade Card/Grade Card", "Letter=Parameters/Letter Grade Parameters",
+                                    "Options=Options/Background Options", "Help=Help/Markwell Help",
+                                    "Website=Website/Corvane Website", "Exit=Exit/Exit"}));
+    }
+
+    void functionKeys()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        QTest::keyClick(w, Qt::Key_F2);
+        QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(w->txtTotalNum->text(), QStringLiteral(" "));
+        QTest::keyClick(w, Qt::Key_F1);
+        QCOMPARE(app->desktop.help.size(), 1);
+        QTest::keyClick(w, Qt::Key_F9);
+        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
+        QTest::keyClick(w, Qt::Key_F6);
+        QVERIFY(!settingsFile().isEmpty());
+        QVERIFY(!w->isVisible());
+    }
+
+    void backgroundColour()
+    {
+        const qint32 green = RgbValue(0, 160, 80);
+        app->colors.answers.push_back(green);
+        press("Options");
+        QCOMPARE(app->colors.offered, std::vector<qint32>{16711680});
+        auto &about = app->ctx->windows.get<frmAbout>();
+        auto &letters = app->ctx->windows.get<frmLetterGrade>();
+        for (QWidget *painted : std::initializer_list<QWidget *>{w, w->Frame2, w->Frame4, w->Frame5,
+                                                                 w->lblIncorrectAnswers, w->lblTotalNum, &about,
+                                                                 about.Label3, about.Label4, about.Label5,
+                                                                 about.Text2, &letters, letters.lblTo[0],
+                                                                 letters.lblEqual[14]})
+            QCOMPARE(BackgroundOf(painted), green);
+        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmCard>()), 16711680); // only at the next load
+        QCOMPARE(BackgroundOf(about.Label2), kButtonFace);
+        QCOMPARE(ReadGradeSettings(settingsFile())->backColor, 16711680); // nothing written yet
+
+        // A cancel changes nothing.
+        press("Options");
+        QCOMPARE(BackgroundOf(w), green);
+
+        // The close box loses the colour; Exit keeps it.
+        w->close();
+        app->ctx->windows.show(WindowId::Make);
+        w = &app->ctx->windows.get<frmMake>();
+        QCOMPARE(BackgroundOf(w), 16711680);
+        app->colors.answers.push_back(green);
+        press("Options");
+        press("Exit");
+        app->ctx->windows.show(WindowId::Make);
+        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmMake>()), green);
+    }
+
+    void windowsOpenAfterASaveAndLoad_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("window");
+        QTest::newRow("Parameters") << "Letter" << int(WindowId::LetterGrade);
+        QTest::newRow("Letter Parameters") << "mnuGradeParameters" << int(WindowId::LetterGrade);
+        QTest::newRow("About") << "mnuAbout" << int(WindowId::About);
+    }
+    void windowsOpenAfterASaveAndLoad()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, window);
+        const qint32 pink = RgbValue(250, 200, 220);
+        app->colors.answers.push_back(pink);
+        press("Options");
+        QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
+        if (QAction *menu = menuCommand(command.toLatin1().constData()))
+            menu->trigger();
+        else
+            press(command.toLatin1().constData());
+        QCOMPARE(ReadGradeSettings(settingsFile())->backColor, pink);
+        QWidget *opened = app->ctx->windows.touch(WindowId(window));
+        QVERIFY(opened->isVisible());
+        QCOMPARE(BackgroundOf(opened), pink);
+        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmCard>()), pink);
+    }
+
+    void gradeCard()
+    {
+        press("Card"); // empty total: the list message, no card
+        QCOMPARE(app->messages.texts(), QStringList{kMessageTotalMissing});
+        QVERIFY(!app->ctx->windows.get<frmCard>().isVisible());
+
+        w->txtTotalNum->setText(QStringLiteral("20"));
+        press("Card");
+        auto &card = app->ctx->windows.get<frmCard>();
+        QVERIFY(card.isVisible());
+        QCOMPARE(card.ListView1->topLevelItemCount(), 20);
+        QCOMPARE(w->ListView1->topLevelItemCount(), 20);
+        QCOMPARE(rowTexts(card.ListView1, 0), (QStringList{"20", " 1", " 95", "A"}));
+
+        // A single grade while the card is open refills it.
+        w->txtTotalNum->setText(QStringLiteral("25"));
+        typeAndEnter(w->txtSingleProblem, QStringLiteral("2"));
+        QCOMPARE(card.ListView1->topLevelItemCount(), 25);
+        QCOMPARE(rowTexts(card.ListView1, 24), (QStringList{"25", " 25", " 0", "F"}));
+        QCOMPARE(card.size(), QSize(539, 555));
+
+        ToolbarButton(card.Toolbar1, QStringLiteral("Help"))->trigger();
+        ToolbarButton(card.Toolbar1, QStringLiteral("Website"))->trigger();
+        QCOMPARE(app->desktop.help.size(), 1);
+        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        ToolbarButton(card.Toolbar1, QStringLiteral("Exit"))->trigger();
+        QVERIFY(!app->ctx->windows.exists(WindowId::Card));
+    }
+
+    void printing()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("3"));
+        press("Print");
+        QCOMPARE(printer.documents, 1);
+        const QString title = QStringLiteral("Markwell 3.0 Grade Card     ") + ShellActions::MarkwellProductUrl;
+        QCOMPARE(printer.texts.first(), title);
+        QCOMPARE(printer.sizes.first(), 12.0);
+        QCOMPARE(printer.sizes.last(), 14.0);
+        QVERIFY(printer.texts.contains(QStringLiteral("Letter Grade")));
+        QVERIFY(printer.texts.contains(QStringLiteral(" 67")));
+        QCOMPARE(printer.texts.last(), QStringLiteral("Page 1"));
+
+        // A total typed but no list computed: the card as it stands.
+        printer.texts.clear();
+        w->txtTotalNum->setText(QStringLiteral("9"));
+        press("Print");
+        QVERIFY(printer.texts.contains(QStringLiteral(" 67")));
+
+        // After the card was closed: header row and no rows.
+        app->ctx->windows.get<frmCard>().close();
+        printer.texts.clear();
+        press("Print");
+        QCOMPARE(printer.texts, (QStringList{title, "Problems", "Wrong", "Grade", "Letter Grade", "Page 1"}));
+
+        // A blank total: the message, nothing printed; from the card as well.
+        w->cmdClearList->click();
+        auto &card = app->ctx->windows.get<frmCard>();
+        ToolbarButton(card.Toolbar1, QStringLiteral("Print"))->trigger();
+        press("Print");
+        QCOMPARE(app->messages.texts(), QStringList(2, kMessagePrintWithoutTotal));
+        QCOMPARE(printer.documents, 3);
+    }
+
+    void aboutWindow()
+    {
+        menuCommand("mnuAbout")->trigger();
+        auto &about = app->ctx->windows.get<frmAbout>();
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Markwell 3.0"));
+        QCOMPARE(about.size(), QSize(436, 313));
+        QVERIFY(about.Text2->isReadOnly());
+        QCOMPARE(about.Text2->toPlainText().count(QLatin1Char('\n')), 5);
+        // OK saves even without a change; the close box does not.
+        QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
+        QTest::mouseClick(about.cmdClose, Qt::LeftButton);
+        QVERIFY(!settingsFile().isEmpty());
+        menuCommand("mnuAbout")->trigger();
+        QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
+        app->ctx->windows.get<frmAbout>().close();
+        QVERIFY(settingsFile().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestGraderMenus)
+#include "tst_gradermenus.moc"

@@ -32,7 +32,11 @@ void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &ti
     box.exec();
 }
 
-QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::QtSoundPlayer(std::function<void()> alert)
+    : m_alert(alert ? std::move(alert) : std::function<void()>(&QApplication::beep))
+{
+}
+
 QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::play(const QString &path)
@@ -45,14 +49,14 @@ void QtSoundPlayer::play(const QString &path)
     // With no output device QSoundEffect would report playing forever, and a
     // missing file is only noticed on its worker thread: check both here.
     if (QMediaDevices::audioOutputs().isEmpty() || !QFile::exists(path)) {
-        QApplication::beep();
+        m_alert();
         return;
     }
     m_current = std::make_unique<QSoundEffect>();
     QSoundEffect *effect = m_current.get();
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, alert = m_alert] {
         if (effect->status() == QSoundEffect::Error)
-            QApplication::beep();
+            alert();
     });
     effect->setSource(QUrl::fromLocalFile(path));
     effect->setLoopCount(1);

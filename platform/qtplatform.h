@@ -4,6 +4,7 @@
 #include "seams.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QSoundEffect;
@@ -16,11 +17,13 @@ public:
 
 class QtSoundPlayer final : public SoundPlayer {
 public:
-    QtSoundPlayer();
+    // The alert is the desktop's own unless a test listens for it.
+    explicit QtSoundPlayer(std::function<void()> alert = {});
     ~QtSoundPlayer() override;
     void play(const QString &path) override;
 
 private:
+    std::function<void()> m_alert;
     std::unique_ptr<QSoundEffect> m_current;
 };
 

@@ -1,5 +1,6 @@
 #include "privateservers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -191,6 +192,12 @@ void PrivatePulse::startRecording()
 
 QByteArray PrivatePulse::stopRecording()
 {
+    // The monitor reaches the recorder with a delay of up to two seconds:
+    // wait it out, or the end of what was played is lost.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     m_recorder.terminate();
     m_recorder.waitForFinished(3000);
     return m_recorder.readAllStandardOutput();

@@ -21,10 +21,10 @@ void copyTree(const QString &from, const QString &to)
 }
 } // namespace
 
-TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages)
+TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages, SoundPlayer *realSound)
 {
     copyTree(QStringLiteral(QUILLBOX_DATA_DIR), folder.path());
-    ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, sound, desktop, colors, ProgramFolder(folder.path()), printer});
+    ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, realSound ? *realSound : sound, desktop, colors, ProgramFolder(folder.path()), printer});
     DefineWindows(*ctx);
 }
 

@@ -70,8 +70,9 @@ public:
 // windows defined against recorders.
 class TestApp {
 public:
-    // Message boxes other than the recorder (the real ones) may be given.
-    explicit TestApp(PrinterSeam *printer = nullptr, MessageBoxes *realMessages = nullptr);
+    // Real message boxes or sound may be given in place of the recorders.
+    explicit TestApp(PrinterSeam *printer = nullptr, MessageBoxes *realMessages = nullptr,
+                     SoundPlayer *realSound = nullptr);
     ~TestApp();
 
     QString file(const QString &relative) const { return folder.path() + QLatin1Char('/') + relative; }

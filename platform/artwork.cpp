@@ -1,5 +1,7 @@
 #include "artwork.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -162,12 +164,47 @@ void draw(QPainter &p, Art art)
 
 QPixmap DrawnPicture(Art art)
 {
+    // Each picture is drawn once, when it is first needed.
+    static QHash<int, QPixmap> drawn;
+    auto it = drawn.find(int(art));
+    if (it != drawn.end())
+        return *it;
     QPixmap pixmap(art == Art::Banner ? QSize(56, 308) : QSize(32, 32));
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, art);
-    return pixmap;
+    p.end();
+    return *drawn.insert(int(art), pixmap);
 }
 
-QIcon DrawnIcon(Art art) { return QIcon(DrawnPicture(art)); }
+namespace {
+// Draws its picture only when a toolbar is painted, so that the toolbars of
+// windows created hidden at start-up cost nothing until they are shown.
+class ArtIconEngine final : public QIconEngine {
+public:
+    explicit ArtIconEngine(Art art) : m_art(art) {}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap p = DrawnPicture(m_art);
+        if (p.size() != size)
+            p = p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) {
+            QImage grey = p.toImage().convertToFormat(QImage::Format_Grayscale8);
+            return QPixmap::fromImage(grey);
+        }
+        return p;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size.boundedTo(QSize(32, 32)); }
+    QIconEngine *clone() const override { return new ArtIconEngine(m_art); }
+
+private:
+    Art m_art;
+};
+} // namespace
+
+QIcon DrawnIcon(Art art) { return QIcon(new ArtIconEngine(art)); }

@@ -1,14 +1,35 @@
 #include "controls.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+// The installed face for a design face: the face itself, else Arial, else
+// its metric twin Liberation Sans. Looked up once per face, because asking
+// the font system to find a stand-in for a missing face is slow.
+QString InstalledFace(const QString &face)
+{
+    static QHash<QString, QString> resolved;
+    auto it = resolved.find(face);
+    if (it != resolved.end())
+        return *it;
+    QString installed = QStringLiteral("Liberation Sans");
+    for (const QString &candidate : {face, QStringLiteral("Arial")})
+        if (QFontDatabase::hasFamily(candidate)) {
+            installed = candidate;
+            break;
+        }
+    return *resolved.insert(face, installed);
+}
+} // namespace
+
 QFont DesignFont(const QString &face, double points, bool bold)
 {
-    QFont font;
-    font.setFamilies({face, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont font(InstalledFace(face));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,0 +1,35 @@
+// Printing the grade card through the real QPrinter page surface to PDF:
+// 999 rows, median of several runs; and a 32767-row card once.
+#include "GraderCommands.h"
+#include "GraderFunctions.h"
+#include "benchutil.h"
+#include "frmMake.h"
+#include "printerseam.h"
+#include "recorders.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("card.pdf"));
+    PdfPrinterSeam printer(pdf);
+    TestApp quillbox(&printer);
+    quillbox.start();
+    auto &make = quillbox.ctx->windows.get<frmMake>();
+    for (const auto &[total, runs] : {std::pair{999, 7}, std::pair{32767, 1}}) {
+        make.txtTotalNum->setText(QString::number(total));
+        GraderFunctions::BuildGradeList(*quillbox.ctx);
+        quillbox.messages.shown.clear(); // the reminder that 32767 is over 999
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i)
+            ms.push_back(timeMs([&] { GraderCommands::Print(*quillbox.ctx, &make); }));
+        std::printf("grade card of %5d rows to PDF: median %.0f ms over %d runs, %lld KiB, %s\n", total,
+                    median(ms), runs, QFileInfo(pdf).size() / 1024,
+                    quillbox.messages.shown.empty() ? "no failure" : "FAILED");
+    }
+    return quillbox.messages.shown.empty() ? 0 : 1;
+}

@@ -1,5 +1,6 @@
 // Printing the grade card through the real QPrinter page surface to PDF:
 // 999 rows, median of several runs; and a 32767-row card once.
+//   bench_print [COPY.pdf]   keeps a copy of the 999-row card
 #include "GraderCommands.h"
 #include "GraderFunctions.h"
 #include "benchutil.h"
@@ -8,6 +9,7 @@
 #include "recorders.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -30,6 +32,8 @@ int main(int argc, char *argv[])
         std::printf("grade card of %5d rows to PDF: median %.0f ms over %d runs, %lld KiB, %s\n", total,
                     median(ms), runs, QFileInfo(pdf).size() / 1024,
                     quillbox.messages.shown.empty() ? "no failure" : "FAILED");
+        if (total == 999 && argc > 1)
+            QFile::copy(pdf, QString::fromLocal8Bit(argv[1]));
     }
     return quillbox.messages.shown.empty() ? 0 : 1;
 }

@@ -50,11 +50,11 @@ void PaintBackground(QWidget *widget, qint32 value)
 {
     const QColor c = ToQColor(value);
     QPalette p = widget->palette();
+    // Only the widget's own background role changes (Base for a text box,
+    // Button for an option), so that the boxes and lists on a painted
+    // window keep their own colours.
     p.setColor(QPalette::Window, c);
-    // A text box's background is its base; other widgets keep theirs, so
-    // that the boxes and lists on a painted window stay as designed.
-    if (widget->inherits("QLineEdit") || widget->inherits("QAbstractScrollArea"))
-        p.setColor(QPalette::Base, c);
+    p.setColor(widget->backgroundRole(), c);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
     widget->setProperty(kColorProperty, value);

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "colors.h"
+
 #include <QAction>
 #include <QFontDatabase>
 #include <QHash>
@@ -44,6 +46,9 @@ QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> but
     bar->setFloatable(false);
     bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25)); // captions in the desktop's small face
+    bar->setContentsMargins(0, 0, 0, 0);
+    PaintBackground(bar, kButtonFace); // a toolbar keeps its own colour on a painted window
     for (const ToolButtonSpec &b : buttons) {
         QAction *action = bar->addAction(DrawnIcon(b.image), b.caption);
         action->setObjectName(b.key);

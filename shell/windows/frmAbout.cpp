@@ -71,6 +71,7 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     Label2 = label(this, "Label2", QStringLiteral("Made for teachers by Corvane"),
                    DesignFont(QStringLiteral("Arial"), 9, true), Qt::AlignHCenter | Qt::AlignTop);
     PlaceTwips(Label2, 840, 4320, 5655, 255);
+    PaintBackground(Label2, kButtonFace); // the notice keeps its own colour
 
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
 }

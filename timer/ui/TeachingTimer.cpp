@@ -70,8 +70,7 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
          {key("Website"), key("Website"), key("Corvane Website"), Art::Website},
          {key("Exit"), key("Exit"), key("Exit"), Art::Exit}},
         [this](const QString &k) { Toolbar1_ButtonClick(k); });
-    Toolbar1->move(0, 0);
-    Toolbar1->adjustSize();
+    Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
 
     txtMin = new QLineEdit(this);
     txtMin->setObjectName(QStringLiteral("txtMin"));
@@ -150,6 +149,13 @@ void TeachingTimer::closeEvent(QCloseEvent *event)
     Settings::SaveTimerSettings(m_ctx);
     tmrSec->stop();
     event->accept();
+}
+
+// The toolbar runs along the whole top edge; the other controls keep their places.
+void TeachingTimer::resizeEvent(QResizeEvent *event)
+{
+    Toolbar1->resize(width(), Toolbar1->height());
+    QWidget::resizeEvent(event);
 }
 
 bool TeachingTimer::eventFilter(QObject *watched, QEvent *event)

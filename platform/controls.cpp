@@ -1,11 +1,14 @@
 #include "controls.h"
 
 #include "colors.h"
+#include "twips.h"
 
 #include <QAction>
 #include <QFontDatabase>
 #include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -75,6 +78,36 @@ void SetBorder(QWidget *window, Border border)
     if (border == Border::Sizable)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
+}
+
+QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer_list<ReportColumn> columns)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true); // a long list stays quick to fill
+    list->setAllColumnsShowFocus(true);
+    list->setFont(font);
+    list->setColumnCount(int(columns.size()));
+    list->header()->setSectionsMovable(false);
+    int c = 0;
+    for (const ReportColumn &column : columns) {
+        list->headerItem()->setText(c, column.header);
+        list->headerItem()->setTextAlignment(c, column.alignment | Qt::AlignVCenter);
+        list->setColumnWidth(c, Px(column.widthTwips));
+        ++c;
+    }
+    return list;
+}
+
+QTreeWidgetItem *ReportRow(const QTreeWidget *list, const QStringList &cells)
+{
+    // Aligned before it joins the list, so that no change is signalled.
+    auto *row = new QTreeWidgetItem(cells);
+    const QTreeWidgetItem *header = list->headerItem();
+    for (int c = 0; c < cells.size(); ++c)
+        row->setTextAlignment(c, header->textAlignment(c));
+    return row;
 }
 
 void Blank(QLineEdit *box) { box->setText(QStringLiteral(" ")); }

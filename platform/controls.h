@@ -13,6 +13,8 @@
 #include <initializer_list>
 
 class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // A font by its design face, falling back to the nearest face the desktop
 // has (Liberation Sans stands in for Arial with the same metrics).
@@ -41,6 +43,16 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// A list in report style: column headers, whole rows, no tree decoration.
+struct ReportColumn {
+    QString header;
+    int widthTwips;
+    Qt::Alignment alignment;
+};
+QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer_list<ReportColumn> columns);
+// A row whose cells are aligned like their column headers.
+QTreeWidgetItem *ReportRow(const QTreeWidget *list, const QStringList &cells);
 
 enum class Border { Fixed, FixedWithMinimise, Sizable };
 void SetBorder(QWidget *window, Border border);

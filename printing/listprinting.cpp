@@ -37,7 +37,7 @@ bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, 
 {
     DefaultPrinterSeam defaultPrinter;
     PrinterSeam &seam = platform.printer ? *platform.printer : defaultPrinter;
-    std::unique_ptr<PageSurface> page = seam.open();
+    const std::unique_ptr<PageSurface> page = seam.open();
     page->setFontSize(fontSize);
     PrintEnvironment env;
     // The drawing's pixel unit is the display's, in whole twips.

@@ -6,10 +6,6 @@ using namespace textfields;
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
-
-QString numberLine(qint64 n) { return signForm(n) + QLatin1Char(' ') + kLineEnd; }
-
 // A letter that no line form can carry is written with its line breaks
 // dropped and its double quotes turned into single ones, so that the file
 // never falls out of step with its 46 values.
@@ -36,18 +32,17 @@ std::optional<GradeSettings> ReadGradeSettings(const QByteArray &bytes)
 {
     FieldReader reader(fromCodePage(bytes));
     GradeSettings settings;
-    const auto color = reader.number();
-    if (!color || *color < INT32_MIN || *color > INT32_MAX)
+    const auto color = reader.whole<qint32>();
+    if (!color)
         return std::nullopt;
-    settings.backColor = qint32(*color);
+    settings.backColor = *color;
     for (GradeLine &line : settings.scale) {
-        const auto first = reader.number();
-        const auto second = reader.number();
+        const auto first = reader.whole<qint16>();
+        const auto second = reader.whole<qint16>();
         const auto letter = reader.text();
-        const auto fits = [](std::optional<qint64> n) { return n && *n >= -32768 && *n <= 32767; };
-        if (!fits(first) || !fits(second) || !letter)
+        if (!first || !second || !letter)
             return std::nullopt;
-        line = {qint16(*first), qint16(*second), *letter};
+        line = {*first, *second, *letter};
     }
     return settings;
 }

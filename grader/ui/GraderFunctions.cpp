@@ -51,6 +51,8 @@ void checkTotal(AppContext &ctx, qint16 total)
 void fillLists(AppContext &ctx, qint16 total)
 {
     const std::vector<GradeRow> rows = GradeRows(total, ctx.grader.scale);
+    QTreeWidget *gradeList = ctx.windows.get<frmMake>().ListView1;
+    QTreeWidget *cardList = ctx.windows.get<frmCard>().ListView1;
     QList<QTreeWidgetItem *> gradeItems, cardItems;
     gradeItems.reserve(qsizetype(rows.size()));
     cardItems.reserve(qsizetype(rows.size()));
@@ -58,14 +60,11 @@ void fillLists(AppContext &ctx, qint16 total)
     for (const GradeRow &row : rows) {
         const QString letter = row.letter.value_or(QString());
         const QString wrong = signForm(row.wrong), percent = signForm(row.percent);
-        auto *item = new QTreeWidgetItem(QStringList{wrong, percent, letter});
-        item->setTextAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
-        gradeItems.append(item);
-        cardItems.append(new QTreeWidgetItem(QStringList{totalText, wrong, percent, letter}));
+        gradeItems.append(ReportRow(gradeList, {wrong, percent, letter}));
+        cardItems.append(ReportRow(cardList, {totalText, wrong, percent, letter}));
     }
-    ctx.windows.get<frmMake>().ListView1->addTopLevelItems(gradeItems);
-    ctx.windows.get<frmCard>().AddRows(cardItems);
+    gradeList->addTopLevelItems(gradeItems);
+    cardList->addTopLevelItems(cardItems);
 }
 
 } // namespace

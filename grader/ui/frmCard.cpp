@@ -7,7 +7,6 @@
 #include "controls.h"
 #include "twips.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 
 frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
@@ -17,21 +16,11 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 8085, 8325);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setFont(DesignFont(QStringLiteral("Arial"), 15.75));
-    ListView1->setHeaderLabels({QStringLiteral("Problems"), QStringLiteral("Wrong"), QStringLiteral("Grade"),
-                                QStringLiteral("Letter Grade")});
-    const int widths[] = {1600, 1200, 2000, 2600};
-    for (int c = 0; c < 4; ++c) {
-        ListView1->setColumnWidth(c, Px(widths[c]));
-        const Qt::Alignment align = c == 0 ? Qt::AlignLeft : Qt::AlignHCenter;
-        ListView1->headerItem()->setTextAlignment(c, align | Qt::AlignVCenter);
-    }
-    ListView1->header()->setSectionsMovable(false);
+    ListView1 = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75),
+                               {{QStringLiteral("Problems"), 1600, Qt::AlignLeft},
+                                {QStringLiteral("Wrong"), 1200, Qt::AlignHCenter},
+                                {QStringLiteral("Grade"), 2000, Qt::AlignHCenter},
+                                {QStringLiteral("Letter Grade"), 2600, Qt::AlignHCenter}});
     PlaceTwips(ListView1, 120, 960, 7815, 7215);
 
     Toolbar1 = MakeToolbar(this,
@@ -46,15 +35,6 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
 }
 
 void frmCard::SetBackColor(qint32 color) { PaintBackground(this, color); }
-
-void frmCard::AddRows(const QList<QTreeWidgetItem *> &rows)
-{
-    // Aligned before they join the list, so that no change is signalled.
-    for (QTreeWidgetItem *row : rows)
-        for (int c = 1; c < 4; ++c)
-            row->setTextAlignment(c, Qt::AlignHCenter | Qt::AlignVCenter);
-    ListView1->addTopLevelItems(rows);
-}
 
 void frmCard::Toolbar1_ButtonClick(const QString &key)
 {

@@ -4,13 +4,11 @@
 
 #include "windowregistry.h"
 
-#include <QList>
 #include <QWidget>
 
 struct AppContext;
 class QToolBar;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 class frmCard : public QWidget {
     Q_OBJECT
@@ -20,7 +18,6 @@ public:
 
     void Form_Load() {}
     void SetBackColor(qint32 color);
-    void AddRows(const QList<QTreeWidgetItem *> &rows);
 
     QTreeWidget *ListView1;
     QToolBar *Toolbar1;

@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -101,21 +100,10 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     cmdClearList = button(client, "cmdClearList", QStringLiteral("Clear"));
     PlaceTwips(cmdClearList, 2880, 1200, 735, 495);
 
-    ListView1 = new QTreeWidget(client);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
-    ListView1->setHeaderLabels({QStringLiteral("WRG"), QStringLiteral("GRD"), QStringLiteral("LTR")});
-    const int widths[] = {1100, 1000, 1000};
-    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter};
-    for (int c = 0; c < 3; ++c) {
-        ListView1->setColumnWidth(c, Px(widths[c]));
-        ListView1->headerItem()->setTextAlignment(c, aligns[c] | Qt::AlignVCenter);
-    }
-    ListView1->header()->setSectionsMovable(false);
-    ListView1->header()->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    ListView1 = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true),
+                               {{QStringLiteral("WRG"), 1100, Qt::AlignLeft},
+                                {QStringLiteral("GRD"), 1000, Qt::AlignHCenter},
+                                {QStringLiteral("LTR"), 1000, Qt::AlignHCenter}});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
 
     lblIncorrectAnswers = prompt(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"));

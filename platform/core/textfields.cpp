@@ -8,6 +8,8 @@ QString plainForm(qint64 n) { return QString::number(n); }
 
 QString signForm(qint64 n) { return n < 0 ? plainForm(n) : QLatin1Char(' ') + plainForm(n); }
 
+QString numberLine(qint64 n) { return signForm(n) + QLatin1Char(' ') + kLineEnd; }
+
 namespace {
 // The code page differs from Latin-1 only in 0x80..0x9F; the five holes map
 // to themselves so that every byte reads back.

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace textfields {
@@ -14,6 +15,11 @@ namespace textfields {
 QString signForm(qint64 n);
 // Plain form: digits, with a minus sign when negative.
 QString plainForm(qint64 n);
+
+// Every line of a settings file ends in CR LF.
+inline const QString kLineEnd = QStringLiteral("\r\n");
+// A number's line: sign-position form, one trailing blank, the line end.
+QString numberLine(qint64 n);
 
 // Settings files are single-byte text in the Windows-1252 code page.
 QByteArray toCodePage(const QString &text);
@@ -34,6 +40,14 @@ public:
     // A number: it ends at the first blank, comma or line end. Nothing when
     // the text there is not a whole number or the file has ended.
     std::optional<qint64> number();
+    // A number that fits the whole-number type T, or nothing.
+    template <class T> std::optional<T> whole()
+    {
+        const auto n = number();
+        if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
+            return std::nullopt;
+        return T(*n);
+    }
     // A text: it runs to the next comma or line end; a value that begins
     // with a double quote runs to the next double quote. Nothing when the
     // file has ended.

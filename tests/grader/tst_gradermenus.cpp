@@ -21,51 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-// A printer that records the texts printed, with simple metrics.
-class TextPrinter final : public PrinterSeam {
-public:
-    struct Page final : PageSurface {
-        TextPrinter &owner;
-        double size = 10, x = 0, y = 0;
-        explicit Page(TextPrinter &o) : owner(o) {}
-        double pageWidth() const override { return 11000; }
-        double pageHeight() const override { return 15000; }
-        double fontSize() const override { return size; }
-        void setFontSize(double p) override { size = p; }
-        void setBold(bool) override {}
-        void setUnderline(bool) override {}
-        double textWidth(const QString &t) const override { return t.size() * 10 * size; }
-        double textHeight(const QString &) const override { return 20 * size; }
-        double cursorX() const override { return x; }
-        double cursorY() const override { return y; }
-        void setCursorX(double v) override { x = v; }
-        void setCursorY(double v) override { y = v; }
-        void printText(const QString &t) override
-        {
-            owner.texts << t;
-            owner.sizes << size;
-            y += 20 * size;
-        }
-        void box(double, double, double, double, PageColor, bool) override {}
-        void drawPicture(const QString &, double, double, double, double) override {}
-        void setCopyDrawMode() override {}
-        void newPage() override {}
-        void endDocument() override { ++owner.documents; }
-    };
-    std::unique_ptr<PageSurface> open() override { return std::make_unique<Page>(*this); }
-    QStringList texts;
-    QList<double> sizes;
-    int documents = 0;
-};
-
-} // namespace
-
 class TestGraderMenus : public QObject {
     Q_OBJECT
 
-    TextPrinter printer;
+    RecordingPrinter printer;
     std::unique_ptr<TestApp> app;
     frmMake *w = nullptr;
 
@@ -81,7 +40,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        printer = {};
+        printer.log = {};
         app = std::make_unique<TestApp>(&printer);
         app->start();
         app->ctx->windows.show(WindowId::Make);
@@ -221,26 +180,26 @@ private Q_SLOTS:
     {
         typeAndEnter(w->txtTotalNum, QStringLiteral("3"));
         press("Print");
-        QCOMPARE(printer.documents, 1);
+        QCOMPARE(printer.log.count(QStringLiteral("end")), 1);
         const QString title = QStringLiteral("Markwell 3.0 Grade Card     ") + ShellActions::MarkwellProductUrl;
-        QCOMPARE(printer.texts.first(), title);
-        QCOMPARE(printer.sizes.first(), 12.0);
-        QCOMPARE(printer.sizes.last(), 14.0);
-        QVERIFY(printer.texts.contains(QStringLiteral("Letter Grade")));
-        QVERIFY(printer.texts.contains(QStringLiteral(" 67")));
-        QCOMPARE(printer.texts.last(), QStringLiteral("Page 1"));
+        QCOMPARE(printer.log.printedTexts().first(), title);
+        QVERIFY(printer.log.texts().first().endsWith(QLatin1String("] 12 underline")));
+        QVERIFY(printer.log.texts().last().endsWith(QLatin1String("] 14")));
+        QVERIFY(printer.log.printedTexts().contains(QStringLiteral("Letter Grade")));
+        QVERIFY(printer.log.printedTexts().contains(QStringLiteral(" 67")));
+        QCOMPARE(printer.log.printedTexts().last(), QStringLiteral("Page 1"));
 
         // A total typed but no list computed: the card as it stands.
-        printer.texts.clear();
+        printer.log = {};
         w->txtTotalNum->setText(QStringLiteral("9"));
         press("Print");
-        QVERIFY(printer.texts.contains(QStringLiteral(" 67")));
+        QVERIFY(printer.log.printedTexts().contains(QStringLiteral(" 67")));
 
         // After the card was closed: header row and no rows.
         app->ctx->windows.get<frmCard>().close();
-        printer.texts.clear();
+        printer.log = {};
         press("Print");
-        QCOMPARE(printer.texts, (QStringList{title, "Problems", "Wrong", "Grade", "Letter Grade", "Page 1"}));
+        QCOMPARE(printer.log.printedTexts(), (QStringList{title, "Problems", "Wrong", "Grade", "Letter Grade", "Page 1"}));
 
         // A blank total: the message, nothing printed; from the card as well.
         w->cmdClearList->click();
@@ -248,7 +207,7 @@ private Q_SLOTS:
         ToolbarButton(card.Toolbar1, QStringLiteral("Print"))->trigger();
         press("Print");
         QCOMPARE(app->messages.texts(), QStringList(2, kMessagePrintWithoutTotal));
-        QCOMPARE(printer.documents, 3);
+        QCOMPARE(printer.log.count(QStringLiteral("end")), 1);
     }
 
     void aboutWindow()

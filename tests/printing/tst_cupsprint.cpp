@@ -6,20 +6,12 @@
 #include "gui.h"
 #include "controls.h"
 #include "privateservers.h"
+#include "processes.h"
 #include "recorders.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 
-namespace {
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
 
 class TestCupsPrint : public QObject {
     Q_OBJECT
@@ -43,7 +35,8 @@ private Q_SLOTS:
 
     void printsTheCardOnTheDefaultPrinter()
     {
-        TestApp app; // the desktop's default printer, as the program uses it
+        DefaultPrinterSeam desktopPrinter; // the default printer, as the program uses it
+        TestApp app(&desktopPrinter);
         app.start();
         auto &make = app.ctx->windows.get<frmMake>();
         typeAndEnter(make.txtTotalNum, QStringLiteral("60"));
@@ -55,9 +48,9 @@ private Q_SLOTS:
 
         const QString job = cups->waitForJob(30000);
         QVERIFY2(!job.isEmpty(), "no job reached the queue");
-        const QString info = run(QStringLiteral("pdfinfo"), {job});
+        const QString info = RunForOutput(QStringLiteral("pdfinfo"), {job});
         QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("2"));
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), job, QStringLiteral("-")});
+        const QString text = RunForOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), job, QStringLiteral("-")});
         QVERIFY(text.contains(QLatin1String("Markwell 3.0 Grade Card")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("60\\s+1\\s+98\\s+A"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("60\\s+60\\s+0\\s+F"))));
@@ -73,7 +66,8 @@ private Q_SLOTS:
         QVERIFY(remove.waitForFinished(20000));
         QCOMPARE(remove.exitCode(), 0);
 
-        TestApp app;
+        DefaultPrinterSeam desktopPrinter;
+        TestApp app(&desktopPrinter);
         app.start();
         auto &make = app.ctx->windows.get<frmMake>();
         typeAndEnter(make.txtTotalNum, QStringLiteral("5"));

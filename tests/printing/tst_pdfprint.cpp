@@ -4,21 +4,13 @@
 #include "frmMake.h"
 #include "gui.h"
 #include "printerseam.h"
+#include "processes.h"
 #include "recorders.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-namespace {
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
 
 class TestPdfPrint : public QObject {
     Q_OBJECT
@@ -37,11 +29,11 @@ private Q_SLOTS:
         GraderCommands::Print(*app.ctx, &make);
         QVERIFY(app.messages.shown.empty());
 
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = RunForOutput(QStringLiteral("pdfinfo"), {pdf});
         const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
         QVERIFY2(pages >= 3, qPrintable(info));
         for (int p = 1; p <= pages; ++p) {
-            const QString page = run(QStringLiteral("pdftotext"),
+            const QString page = RunForOutput(QStringLiteral("pdftotext"),
                                      {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
                                       QString::number(p), QStringLiteral("-layout"), pdf, QStringLiteral("-")});
             QVERIFY2(page.contains(QStringLiteral("Page %1").arg(p)), qPrintable(page));
@@ -49,7 +41,7 @@ private Q_SLOTS:
             QCOMPARE(page.contains(QLatin1String("Markwell 3.0 Grade Card")), p == 1);
             QCOMPARE(page.contains(QLatin1String("Letter Grade")), p == 1);
         }
-        const QString all = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString all = RunForOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(all.contains(QRegularExpression(QStringLiteral("120\\s+1\\s+99\\s+A"))));
         QVERIFY(all.contains(QRegularExpression(QStringLiteral("120\\s+120\\s+0\\s+F"))));
     }

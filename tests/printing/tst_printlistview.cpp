@@ -1,67 +1,11 @@
-// Paginated list printing on a recording page surface whose text is 100
-// twips wide a character at 10 points (scaled with the size) and twice the
-// point size in twips high, so that every position can be worked out by hand.
+// Paginated list printing on a recording page surface, whose metrics make
+// every position one that can be worked out by hand.
 #include "PrintListView.h"
+#include "recordingpage.h"
 
 #include <QTest>
 
 namespace {
-
-class RecordingPage final : public PageSurface {
-public:
-    RecordingPage(double w, double h) : m_w(w), m_h(h) {}
-
-    double pageWidth() const override { return m_w; }
-    double pageHeight() const override { return m_h; }
-    double fontSize() const override { return m_size; }
-    void setFontSize(double points) override { m_size = points; }
-    void setBold(bool on) override { m_bold = on; }
-    void setUnderline(bool on) override { m_underline = on; }
-    double textWidth(const QString &text) const override { return text.size() * 10.0 * m_size; }
-    double textHeight(const QString &) const override { return 20.0 * m_size; }
-    double cursorX() const override { return m_x; }
-    double cursorY() const override { return m_y; }
-    void setCursorX(double x) override { m_x = x; }
-    void setCursorY(double y) override { m_y = y; }
-    void printText(const QString &text) override
-    {
-        QString style = QString::number(m_size);
-        if (m_bold)
-            style += QStringLiteral(" bold");
-        if (m_underline)
-            style += QStringLiteral(" underline");
-        ops << QStringLiteral("text %1 %2 [%3] %4").arg(m_x).arg(m_y).arg(text, style);
-        m_x = 0;
-        m_y += textHeight(text);
-    }
-    void box(double x1, double y1, double x2, double y2, PageColor color, bool filled) override
-    {
-        ops << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                   .arg(filled ? QStringLiteral("fill") : QStringLiteral("line"))
-                   .arg(x1).arg(y1).arg(x2).arg(y2)
-                   .arg(quint32(color), 0, 16);
-    }
-    void drawPicture(const QString &key, double x, double y, double w, double h) override
-    {
-        ops << QStringLiteral("picture %1 %2 %3 %4 %5").arg(key).arg(x).arg(y).arg(w).arg(h);
-    }
-    void setCopyDrawMode() override {}
-    void newPage() override
-    {
-        if (failOnNewPage)
-            throw PrintFailure{482, QStringLiteral("The printer could not start a new page.")};
-        ops << QStringLiteral("new page");
-    }
-    void endDocument() override { ops << QStringLiteral("end"); }
-
-    QStringList ops;
-    QStringList texts() const { return ops.filter(QStringLiteral("text ")); }
-    bool failOnNewPage = false;
-
-private:
-    double m_w, m_h, m_size = 10, m_x = 0, m_y = 0;
-    bool m_bold = false, m_underline = false;
-};
 
 // Three columns, 4000 twips in all, on a page 10000 wide: the scale factor
 // is 2.25 and the table starts at 250. Column 1 ends at 1825 with a cell
@@ -104,39 +48,41 @@ class TestPrintListView : public QObject {
 private Q_SLOTS:
     void titleAndHeaderRow()
     {
-        RecordingPage page(10000, kPageHeight);
+        PageLog log;
+        RecordingPage page(log, 10000, kPageHeight);
         const Run run = print(page, threeColumns(1), QStringLiteral("Title"));
         QVERIFY(run.ok);
         QCOMPARE(run.busy, (QList<bool>{true, false}));
         // The title at 12 points, centred, underlined; the body size comes back.
-        QCOMPARE(page.ops[0], QStringLiteral("text 4700 0 [Title] 12 underline"));
+        QCOMPARE(log.ops[0], QStringLiteral("text 4700 0 [Title] 12 underline"));
         // The table's top is twice the cursor after the title: 480.
-        QCOMPARE(page.ops.mid(1, 5), (QStringList{"fill 250 480 1825 780 80000010", "fill 250 480 1810 780 f5f5f5",
+        QCOMPARE(log.ops.mid(1, 5), (QStringList{"fill 250 480 1825 780 80000010", "fill 250 480 1810 780 f5f5f5",
                                                    "fill 265 495 1825 780 80000010",
                                                    "fill 265 495 1810 765 8000000f",
                                                    "text 325 545 [Name] 10 bold"}));
         // Centred: 1825 + (2925 - 300) / 2; right: 4750 + 4500 - 300 - 75.
-        QVERIFY(page.ops.contains(QStringLiteral("text 3137.5 545 [Mid] 10 bold")));
-        QVERIFY(page.ops.contains(QStringLiteral("text 8875 545 [End] 10 bold")));
+        QVERIFY(log.ops.contains(QStringLiteral("text 3137.5 545 [Mid] 10 bold")));
+        QVERIFY(log.ops.contains(QStringLiteral("text 8875 545 [End] 10 bold")));
         // The item row: outlined cells in the grid colour, body text not bold.
-        QVERIFY(page.ops.contains(QStringLiteral("line 250 780 1825 1080 1")));
-        QVERIFY(page.ops.contains(QStringLiteral("text 325 845 [row 1] 10")));
-        QVERIFY(page.ops.contains(QStringLiteral("line 4750 780 9250 1080 1")));
-        QVERIFY(page.ops.contains(QStringLiteral("text 8975 845 [cc] 10")));
+        QVERIFY(log.ops.contains(QStringLiteral("line 250 780 1825 1080 1")));
+        QVERIFY(log.ops.contains(QStringLiteral("text 325 845 [row 1] 10")));
+        QVERIFY(log.ops.contains(QStringLiteral("line 4750 780 9250 1080 1")));
+        QVERIFY(log.ops.contains(QStringLiteral("text 8975 845 [cc] 10")));
         // The page number line, then the end of the document.
-        QCOMPARE(page.ops.mid(page.ops.size() - 2),
+        QCOMPARE(log.ops.mid(log.ops.size() - 2),
                  (QStringList{"text 4700 14580 [Page 1] 10", "end"}));
     }
 
     void withoutTitleTheTableStartsAtTheTop()
     {
-        RecordingPage page(10000, kPageHeight);
+        PageLog log;
+        RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, threeColumns(0), QString()).ok);
-        QCOMPARE(page.ops[0], QStringLiteral("fill 250 0 1825 300 80000010"));
+        QCOMPARE(log.ops[0], QStringLiteral("fill 250 0 1825 300 80000010"));
         // Columns but no items: header row, page number, end.
-        QCOMPARE(page.texts(), (QStringList{"text 325 65 [Name] 10 bold", "text 3137.5 65 [Mid] 10 bold",
+        QCOMPARE(log.texts(), (QStringList{"text 325 65 [Name] 10 bold", "text 3137.5 65 [Mid] 10 bold",
                                             "text 8875 65 [End] 10 bold", "text 4700 14580 [Page 1] 10"}));
-        QCOMPARE(page.ops.last(), QStringLiteral("end"));
+        QCOMPARE(log.ops.last(), QStringLiteral("end"));
     }
 
     void pageBreaks_data()
@@ -151,11 +97,12 @@ private Q_SLOTS:
     {
         QFETCH(int, items);
         QFETCH(int, pages);
-        RecordingPage page(10000, kPageHeight);
+        PageLog log;
+        RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, threeColumns(items), QStringLiteral("Title")).ok);
-        QCOMPARE(page.ops.count(QStringLiteral("new page")), pages - 1);
+        QCOMPARE(log.ops.count(QStringLiteral("new page")), pages - 1);
         QStringList numbers;
-        for (const QString &op : page.ops)
+        for (const QString &op : log.ops)
             if (op.contains(QLatin1String("[Page ")))
                 numbers << op.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
         QStringList expected;
@@ -163,13 +110,13 @@ private Q_SLOTS:
             expected << QStringLiteral("Page %1").arg(p);
         QCOMPARE(numbers, expected);
         // The lowest row of the first page ends where the page number begins.
-        QVERIFY(page.ops.contains(QStringLiteral("line 250 14280 1825 14580 1")));
+        QVERIFY(log.ops.contains(QStringLiteral("line 250 14280 1825 14580 1")));
         if (pages > 1) {
             // A continuation page has neither title nor header: its first row
             // starts at the same top, under an empty band.
-            const int next = page.ops.indexOf(QStringLiteral("new page"));
-            QCOMPARE(page.ops[next + 1], QStringLiteral("line 250 480 1825 780 1"));
-            QCOMPARE(page.ops[next + 2], QStringLiteral("text 325 545 [row 47] 10"));
+            const int next = log.ops.indexOf(QStringLiteral("new page"));
+            QCOMPARE(log.ops[next + 1], QStringLiteral("line 250 480 1825 780 1"));
+            QCOMPARE(log.ops[next + 2], QStringLiteral("text 325 545 [row 47] 10"));
         }
     }
 
@@ -188,9 +135,10 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         ListDescription list = threeColumns(0);
         list.items.push_back({text, {}, {}});
-        RecordingPage page(10000, kPageHeight);
+        PageLog log;
+        RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, list, QString()).ok);
-        QCOMPARE(page.texts()[3].section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0), shown);
+        QCOMPARE(log.texts()[3].section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0), shown);
     }
 
     void narrowColumnsAndHeadersAndIcons()
@@ -199,33 +147,36 @@ private Q_SLOTS:
         list.columns = {{QStringLiteral("A very long header"), 40, ColumnAlignment::Left, 1},
                         {QStringLiteral("B"), 3960, ColumnAlignment::Left, 2}};
         list.items.push_back({QStringLiteral("text"), QStringLiteral("star"), {QStringLiteral("x")}});
-        RecordingPage page(10000, kPageHeight);
+        PageLog log;
+        RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, list, QString()).ok);
-        const QStringList texts = page.texts();
+        const QStringList texts = log.texts();
         QVERIFY(texts[0].contains(QLatin1String("[A very long header]"))); // never shortened
-        QVERIFY(page.ops.contains(QStringLiteral("picture star 265 307.5 240 240")));
+        QVERIFY(log.ops.contains(QStringLiteral("picture star 265 307.5 240 240")));
         QVERIFY(texts[2].contains(QLatin1String("[...]"))); // too narrow for any text
         // Without an icon key: no picture, text at the 5-pixel margin.
         QCOMPARE(texts[3], QStringLiteral("text 415 365 [x] 10"));
-        QCOMPARE(page.ops.filter(QStringLiteral("picture")).size(), 1);
+        QCOMPARE(log.ops.filter(QStringLiteral("picture")).size(), 1);
     }
 
     void failures()
     {
-        RecordingPage page(10000, kPageHeight);
+        PageLog log;
+        RecordingPage page(log, 10000, kPageHeight);
         Run run = print(page, ListDescription{}, QStringLiteral("Title"));
         QVERIFY(!run.ok);
         QCOMPARE(run.busy, (QList<bool>{true, false}));
         QCOMPARE(run.failures, QStringList{QStringLiteral("Markwell3|gPrintListView() failed with the following "
                                                           "error:-\r\n\r\nError Number: 11\r\nDescription:Division by zero")});
-        QVERIFY(page.ops.isEmpty());
+        QVERIFY(log.ops.isEmpty());
 
-        RecordingPage failing(10000, kPageHeight);
+        PageLog failingLog;
+        RecordingPage failing(failingLog, 10000, kPageHeight);
         failing.failOnNewPage = true;
         run = print(failing, threeColumns(60), QString());
         QVERIFY(!run.ok);
         QVERIFY(run.failures[0].endsWith(QLatin1String("Error Number: 482\r\nDescription:The printer could not start a new page.")));
-        QVERIFY(!failing.ops.contains(QStringLiteral("end"))); // the job is left as it is
+        QVERIFY(!failingLog.ops.contains(QStringLiteral("end"))); // the job is left as it is
     }
 };
 

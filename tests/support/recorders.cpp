@@ -24,6 +24,12 @@ void copyTree(const QString &from, const QString &to)
 TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages, SoundPlayer *realSound)
 {
     copyTree(QStringLiteral(QUILLBOX_DATA_DIR), folder.path());
+    // Without a printer of its own a test prints into its folder, never on
+    // the desktop's printers.
+    if (!printer) {
+        m_pdf = std::make_unique<PdfPrinterSeam>(folder.filePath(QStringLiteral("printed.pdf")));
+        printer = m_pdf.get();
+    }
     ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, realSound ? *realSound : sound, desktop, colors, ProgramFolder(folder.path()), printer});
     DefineWindows(*ctx);
 }

@@ -4,6 +4,7 @@
 
 #include "context.h"
 #include "printerseam.h"
+#include "recordingpage.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -66,6 +67,13 @@ public:
     std::vector<qint32> offered;
 };
 
+// A printer whose every job lands in one log.
+class RecordingPrinter final : public PrinterSeam {
+public:
+    std::unique_ptr<PageSurface> open() override { return std::make_unique<RecordingPage>(log, 11000, 15000); }
+    PageLog log;
+};
+
 // A program folder of its own with copies of the installed data, and the
 // windows defined against recorders.
 class TestApp {
@@ -87,6 +95,9 @@ public:
     RecordingDesktop desktop;
     ScriptedColors colors;
     std::unique_ptr<AppContext> ctx;
+
+private:
+    std::unique_ptr<PdfPrinterSeam> m_pdf;
 };
 
 // Makes a folder refuse new files for as long as it lives, also for root

@@ -14,8 +14,6 @@ constexpr std::array kFlags = {&TimerSettings::Minutes, &TimerSettings::Seconds,
                                &TimerSettings::Alarm,   &TimerSettings::Beep,    &TimerSettings::SoundOn,
                                &TimerSettings::SoundOff};
 
-const QString kLineEnd = QStringLiteral("\r\n");
-
 } // namespace
 
 QString FlagText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -37,7 +35,7 @@ bool IsSet(const QString &flag) { return FlagValue(flag).value_or(false); }
 
 QByteArray WriteTimerSettings(const TimerSettings &settings)
 {
-    QString text = signForm(settings.BackColor) + QLatin1Char(' ') + kLineEnd;
+    QString text = numberLine(settings.BackColor);
     for (auto field : kFlags)
         text += FlagText(IsSet(settings.*field)) + kLineEnd;
     return toCodePage(text);
@@ -47,10 +45,10 @@ std::optional<TimerSettings> ReadTimerSettings(const QByteArray &bytes)
 {
     FieldReader reader(fromCodePage(bytes));
     TimerSettings settings;
-    const auto color = reader.number();
-    if (!color || *color < INT32_MIN || *color > INT32_MAX)
+    const auto color = reader.whole<qint32>();
+    if (!color)
         return std::nullopt;
-    settings.BackColor = qint32(*color);
+    settings.BackColor = *color;
     for (auto field : kFlags) {
         const auto value = reader.text();
         if (!value || !FlagValue(*value))

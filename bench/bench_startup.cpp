@@ -1,6 +1,6 @@
 // Start-up until the launcher is shown, against a minimal Qt program that
-// shows one empty window, measured in the same run as separate processes;
-// and the peak memory of each.
+// shows one empty window (minimal_window, linked with Qt Widgets alone),
+// measured in the same run as separate processes; and the peak memory of each.
 //   bench_startup [RUNS]
 #include "Quillbox.h"
 #include "benchutil.h"
@@ -11,10 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
 #include <sys/resource.h>
 
 namespace {
@@ -36,15 +34,6 @@ int child(const QString &mode, const QString &folder, int argc, char *argv[])
         std::fflush(stdout);
         QCoreApplication::exit(0);
     };
-    if (mode == QLatin1String("minimal") || mode == QLatin1String("text")) {
-        QWidget w;
-        w.resize(377, 244);
-        if (mode == QLatin1String("text")) // the same empty window with one caption on it
-            (new QPushButton(QStringLiteral("Free Vaduridev Odedo"), &w))->move(60, 90);
-        w.show();
-        QTimer::singleShot(0, report);
-        return app.exec();
-    }
     QtMessageBoxes messages;
     QtSoundPlayer sound;
     QtDesktop desktop;
@@ -67,7 +56,10 @@ Sample runChild(const QString &mode, const QString &folder)
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, folder});
+    if (mode == QLatin1String("minimal"))
+        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_window"), QStringList());
+    else
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, folder});
     p.waitForFinished(30000);
     const double ms = t.nsecsElapsed() / 1e6;
     const QByteArray out = p.readAllStandardOutput();
@@ -84,11 +76,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 15;
     const QString folder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-    std::vector<double> quillMs, minimalMs, quillKb, minimalKb, textMs;
+    std::vector<double> quillMs, minimalMs, quillKb, minimalKb;
     for (int i = 0; i < runs; ++i) { // interleaved, so that both meet the same machine
         const Sample q = runChild(QStringLiteral("quillbox"), folder);
         const Sample m = runChild(QStringLiteral("minimal"), folder);
-        textMs.push_back(runChild(QStringLiteral("text"), folder).ms);
         quillMs.push_back(q.ms);
         minimalMs.push_back(m.ms);
         quillKb.push_back(double(q.kb));
@@ -97,7 +88,6 @@ int main(int argc, char *argv[])
     std::printf("start-up to the first window shown, median of %d runs:\n", runs);
     std::printf("  Quillbox launcher: %.1f ms, peak %.0f KiB\n", median(quillMs), median(quillKb));
     std::printf("  minimal Qt window: %.1f ms, peak %.0f KiB\n", median(minimalMs), median(minimalKb));
-    std::printf("  (the empty window with one captioned button: %.1f ms)\n", median(textMs));
     std::printf("  ratio: time %.2f, memory %.2f\n", median(quillMs) / median(minimalMs),
                 median(quillKb) / median(minimalKb));
     return 0;

@@ -100,13 +100,22 @@ QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer
     return list;
 }
 
-QTreeWidgetItem *ReportRow(const QTreeWidget *list, const QStringList &cells)
+ReportRowMaker::ReportRowMaker(const QTreeWidget *list)
+{
+    const QTreeWidgetItem *header = list->headerItem();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int a = header->textAlignment(c);
+        m_alignments << (a == int(Qt::AlignLeft | Qt::AlignVCenter) ? 0 : a);
+    }
+}
+
+QTreeWidgetItem *ReportRowMaker::operator()(const QStringList &cells) const
 {
     // Aligned before it joins the list, so that no change is signalled.
     auto *row = new QTreeWidgetItem(cells);
-    const QTreeWidgetItem *header = list->headerItem();
-    for (int c = 0; c < cells.size(); ++c)
-        row->setTextAlignment(c, header->textAlignment(c));
+    for (int c = 0; c < cells.size() && c < m_alignments.size(); ++c)
+        if (m_alignments[c])
+            row->setTextAlignment(c, m_alignments[c]);
     return row;
 }
 

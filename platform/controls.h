@@ -51,8 +51,15 @@ struct ReportColumn {
     Qt::Alignment alignment;
 };
 QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer_list<ReportColumn> columns);
-// A row whose cells are aligned like their column headers.
-QTreeWidgetItem *ReportRow(const QTreeWidget *list, const QStringList &cells);
+// Makes rows whose cells are aligned like their column headers.
+class ReportRowMaker {
+public:
+    explicit ReportRowMaker(const QTreeWidget *list);
+    QTreeWidgetItem *operator()(const QStringList &cells) const;
+
+private:
+    QList<int> m_alignments; // 0 where the column keeps the default
+};
 
 enum class Border { Fixed, FixedWithMinimise, Sizable };
 void SetBorder(QWidget *window, Border border);

@@ -53,6 +53,7 @@ void fillLists(AppContext &ctx, qint16 total)
     const std::vector<GradeRow> rows = GradeRows(total, ctx.grader.scale);
     QTreeWidget *gradeList = ctx.windows.get<frmMake>().ListView1;
     QTreeWidget *cardList = ctx.windows.get<frmCard>().ListView1;
+    const ReportRowMaker gradeRow(gradeList), cardRow(cardList);
     QList<QTreeWidgetItem *> gradeItems, cardItems;
     gradeItems.reserve(qsizetype(rows.size()));
     cardItems.reserve(qsizetype(rows.size()));
@@ -60,8 +61,8 @@ void fillLists(AppContext &ctx, qint16 total)
     for (const GradeRow &row : rows) {
         const QString letter = row.letter.value_or(QString());
         const QString wrong = signForm(row.wrong), percent = signForm(row.percent);
-        gradeItems.append(ReportRow(gradeList, {wrong, percent, letter}));
-        cardItems.append(ReportRow(cardList, {totalText, wrong, percent, letter}));
+        gradeItems.append(gradeRow({wrong, percent, letter}));
+        cardItems.append(cardRow({totalText, wrong, percent, letter}));
     }
     gradeList->addTopLevelItems(gradeItems);
     cardList->addTopLevelItems(cardItems);

@@ -46,7 +46,6 @@ public:
     // The program's files are named by paths that begin with a backslash,
     // such as "\Help\Quillbox.html", appended to the program's folder.
     QString file(const QString &backslashPath) const;
-    const QString &path() const { return m_folder; }
 
 private:
     QString m_folder;

@@ -41,7 +41,6 @@ public:
     // A window seen through an interface it implements.
     template <class I> I &as(WindowId id) { return dynamic_cast<I &>(*touch(id)); }
     template <class W> void show() { show(W::Id); }
-    template <class W> bool exists() const { return exists(W::Id); }
 
 protected:
     // A closed window is forgotten as soon as its closing steps are done,

@@ -24,9 +24,9 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-// The child processes: each shows its first window, reports its peak
-// memory once the window is up and ends.
-int child(const QString &mode, const QString &folder, int argc, char *argv[])
+// The child process: Quillbox starting as main starts it, reporting its
+// peak memory once the launcher is up, then ending.
+int child(const QString &folder, int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const auto report = [] {
@@ -51,15 +51,13 @@ struct Sample {
     long kb;
 };
 
-Sample runChild(const QString &mode, const QString &folder)
+// Runs a program to its end: wall time and the peak memory it reports.
+Sample runChild(const QString &program, const QStringList &args)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    if (mode == QLatin1String("minimal"))
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_window"), QStringList());
-    else
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, folder});
+    p.start(program, args);
     p.waitForFinished(30000);
     const double ms = t.nsecsElapsed() / 1e6;
     const QByteArray out = p.readAllStandardOutput();
@@ -70,16 +68,16 @@ Sample runChild(const QString &mode, const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 4 && QByteArray(argv[1]) == "--child")
-        return child(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return child(QString::fromLocal8Bit(argv[2]), argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 15;
     const QString folder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
     std::vector<double> quillMs, minimalMs, quillKb, minimalKb;
     for (int i = 0; i < runs; ++i) { // interleaved, so that both meet the same machine
-        const Sample q = runChild(QStringLiteral("quillbox"), folder);
-        const Sample m = runChild(QStringLiteral("minimal"), folder);
+        const Sample q = runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), folder});
+        const Sample m = runChild(QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_window"), {});
         quillMs.push_back(q.ms);
         minimalMs.push_back(m.ms);
         quillKb.push_back(double(q.kb));

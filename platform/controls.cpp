@@ -115,7 +115,7 @@ QTreeWidgetItem *ReportRowMaker::operator()(const QStringList &cells) const
     auto *row = new QTreeWidgetItem(cells);
     for (int c = 0; c < cells.size() && c < m_alignments.size(); ++c)
         if (m_alignments[c])
-            row->setTextAlignment(c, m_alignments[c]);
+            row->setTextAlignment(c, Qt::Alignment(m_alignments[c]));
     return row;
 }
 

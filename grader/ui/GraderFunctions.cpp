@@ -28,13 +28,18 @@ void tell(AppContext &ctx, const QString &text)
     ctx.platform.messages.show(&ctx.windows.get<frmMake>(), text, kTitle, MessageIcon::None);
 }
 
-// Reads the total. A total that does not fit a whole number of problems
-// comes back as nothing, after message B when it was a large positive one.
-std::optional<qint16> readTotal(AppContext &ctx, const QString &text)
+// The total as read, or no value when it does not fit a whole number of
+// problems; a too large one has been answered with message B.
+struct Total {
+    std::optional<qint16> value;
+    bool tooLarge = false;
+};
+
+Total readTotal(AppContext &ctx, const QString &text)
 {
-    const auto total = ReadWholeNumber(text);
-    ctx.grader.problemTotal = total.value_or(0);
-    if (!total && LeadingNumber(text) > 0)
+    const Total total{ReadWholeNumber(text), !ReadWholeNumber(text) && LeadingNumber(text) > 0};
+    ctx.grader.problemTotal = total.value.value_or(0);
+    if (total.tooLarge)
         tell(ctx, kMessageTotalTooLarge);
     return total;
 }
@@ -76,7 +81,7 @@ void BuildGradeList(AppContext &ctx)
 {
     ctx.windows.get<frmCard>().ListView1->clear();
     frmMake &w = ctx.windows.get<frmMake>();
-    const auto total = readTotal(ctx, w.txtTotalNum->text());
+    const auto total = readTotal(ctx, w.txtTotalNum->text()).value;
     if (total)
         checkTotal(ctx, *total);
     for (QLineEdit *box : {w.txtSingleGrade, w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
@@ -91,9 +96,10 @@ void GradeSingle(AppContext &ctx)
 {
     ctx.windows.get<frmCard>().ListView1->clear();
     frmMake &w = ctx.windows.get<frmMake>();
-    const auto total = readTotal(ctx, w.txtTotalNum->text());
+    const Total read = readTotal(ctx, w.txtTotalNum->text());
+    const auto total = read.value;
     const auto wrong = ReadWholeNumber(w.txtSingleProblem->text());
-    if (!total && LeadingNumber(w.txtTotalNum->text()) > 0) {
+    if (read.tooLarge) {
         // Too large to grade: the display shows no figure at all.
         for (QLineEdit *box : {w.txtSingleGrade, w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
             Blank(box);

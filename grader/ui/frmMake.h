@@ -52,8 +52,8 @@ private:
     void cmdClearSingle_Click();
     void Toolbar1_ButtonClick(const QString &key);
     void ChooseBackColor();
+    void SaveAndReload();
     void OpenAfterSaving(WindowId window);
-    void Print();
     void ShowGradeCard();
     void Exit();
 

@@ -71,17 +71,21 @@ void frmMake::Toolbar1_ButtonClick(const QString &key)
 
 // The save and reload hand the current colour and scale to every grader
 // window before the next one is shown.
-void frmMake::OpenAfterSaving(WindowId window)
+void frmMake::SaveAndReload()
 {
     MarkwellSettings::SaveGradeSettings(m_ctx);
     MarkwellSettings::LoadGradeSettings(m_ctx);
+}
+
+void frmMake::OpenAfterSaving(WindowId window)
+{
+    SaveAndReload();
     m_ctx.windows.show(window);
 }
 
 void frmMake::ShowGradeCard()
 {
-    MarkwellSettings::SaveGradeSettings(m_ctx);
-    MarkwellSettings::LoadGradeSettings(m_ctx);
+    SaveAndReload();
     m_ctx.windows.get<frmCard>().ListView1->clear();
     GraderFunctions::BuildGradeList(m_ctx);
     if (m_ctx.grader.problemTotal != 0)

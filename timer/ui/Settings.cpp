@@ -48,14 +48,7 @@ void SaveTimerSettings(AppContext &ctx)
     s.BackColor = BackgroundOf(&timer);
     s.Minutes = FlagText(timer.OptMin->isChecked());
     s.Seconds = FlagText(timer.OptSec->isChecked());
-    s.Warning = FlagText(sound.OptWarning->isChecked());
-    s.Buzzer = FlagText(sound.OptBuzzer->isChecked());
-    s.Drop = FlagText(sound.OptDrop->isChecked());
-    s.Blip = FlagText(sound.OptBlip->isChecked());
-    s.Alarm = FlagText(sound.OptAlarm->isChecked());
-    s.Beep = FlagText(sound.OptBeep->isChecked());
-    s.SoundOn = FlagText(sound.OptOn->isChecked());
-    s.SoundOff = FlagText(sound.OptOff->isChecked());
+    sound.StoreOptions(s);
     const QString path = ctx.platform.folder.file(kFile);
     const QString why = settingsio::replaceWholeFile(path, WriteTimerSettings(s));
     if (!why.isEmpty())

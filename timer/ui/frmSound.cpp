@@ -135,10 +135,8 @@ void frmSound::cmdTest_Click()
     if (OptDrop->isChecked()) SoundFunctions::PlayDrop(m_ctx);
 }
 
-void frmSound::cmdExit_Click()
+void frmSound::StoreOptions(TimerSettings &s) const
 {
-    SoundFunctions::PlayClick(m_ctx);
-    TimerSettings &s = m_ctx.timerSettings;
     s.Warning = FlagText(OptWarning->isChecked());
     s.Buzzer = FlagText(OptBuzzer->isChecked());
     s.Beep = FlagText(OptBeep->isChecked());
@@ -147,5 +145,11 @@ void frmSound::cmdExit_Click()
     s.Alarm = FlagText(OptAlarm->isChecked());
     s.SoundOn = FlagText(OptOn->isChecked());
     s.SoundOff = FlagText(OptOff->isChecked());
+}
+
+void frmSound::cmdExit_Click()
+{
+    SoundFunctions::PlayClick(m_ctx);
+    StoreOptions(m_ctx.timerSettings);
     close();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "countdown.h"
+#include "timersettingsformat.h"
 #include "windowregistry.h"
 
 #include <QWidget>
@@ -27,6 +28,8 @@ public:
     void Form_Load();
     void SetBackColor(qint32 color);
     BuzzerChoice Selection() const;
+    // Writes the eight options into a record as "True" or "False".
+    void StoreOptions(TimerSettings &settings) const;
 
     QFrame *FrameSound;
     QLabel *lblSound;

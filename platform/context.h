@@ -3,9 +3,12 @@
 #pragma once
 
 #include "graderstate.h"
+#include "messageicon.h"
 #include "seams.h"
 #include "timersettingsformat.h"
 #include "windowregistry.h"
+
+#include <vector>
 
 class PrinterSeam;
 
@@ -26,4 +29,26 @@ struct AppContext {
     GraderState grader;
     qint32 SharedBackColor = 0;
     TimerSettings timerSettings;
+
+    // Both settings files are read once, as the program starts; from then
+    // on what is in memory is what the teacher set.
+    bool settingsRead = false;
+
+    // Shows a message about the program itself (not about something the
+    // teacher just did): before the launcher is on screen it waits, so
+    // that it appears over the program rather than in place of it.
+    void Tell(const QString &text, const QString &title);
+    void TellWhatWaits(QWidget *owner);
+
+private:
+    struct Told {
+        QString text, title;
+    };
+    std::vector<Told> m_waiting;
+    bool m_started = false;
 };
+
+// Keeps a copy of a settings file that is there but cannot be read, and
+// tells the teacher once which file it was, that the usual values are in
+// use, and where the copy is.
+void TellUnreadableSettings(AppContext &ctx, const QString &path, const QString &tool, const QString &usualValues);

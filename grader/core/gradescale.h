@@ -17,6 +17,9 @@ struct GradeLine {
 };
 
 inline constexpr int kScaleLines = 15;
+// A letter grade is a word or two ("A+", "Very Good"); anything longer is a
+// slip of the keyboard or a damaged file, and would slow every repaint.
+inline constexpr int kMaxLetterLength = 40;
 using LetterGradeScale = std::array<GradeLine, kScaleLines>;
 
 const LetterGradeScale &DefaultScale();

@@ -40,7 +40,7 @@ std::optional<GradeSettings> ReadGradeSettings(const QByteArray &bytes)
         const auto first = reader.whole<qint16>();
         const auto second = reader.whole<qint16>();
         const auto letter = reader.text();
-        if (!first || !second || !letter)
+        if (!first || !second || !letter || letter->size() > kMaxLetterLength)
             return std::nullopt;
         line = {*first, *second, *letter};
     }

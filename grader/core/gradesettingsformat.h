@@ -13,7 +13,8 @@ struct GradeSettings {
 
 QByteArray WriteGradeSettings(const GradeSettings &settings);
 
-// Nothing when the text does not hold the 46 values in their kinds.
+// Nothing when the text does not hold the 46 values in their kinds, or a
+// letter is longer than any scale needs.
 std::optional<GradeSettings> ReadGradeSettings(const QByteArray &bytes);
 
 // True when a letter comes back unchanged after a write and a read.

@@ -2,18 +2,11 @@
 // a count of wrong answers into a percentage grade.
 #pragma once
 
+#include "numberreading.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
-
-// The leading number of a text, as a teacher would read it: blanks, tabs and
-// line feeds are ignored wherever they stand; a sign, digits, a decimal
-// point and an exponent may follow; &H and &O give hexadecimal and octal.
-// A text without a leading number reads as 0.
-double LeadingNumber(QStringView text);
-
-// Rounds to the nearest whole number, halves to the even neighbour.
-double RoundHalfEven(double value);
 
 // LeadingNumber rounded half to even, or nothing when the result does not
 // fit in -32768..32767 (a total typed as 40000, say).

@@ -1,8 +1,7 @@
 #include "MarkwellSettings.h"
 
-#include "colors.h"
-#include "context.h"
 #include "colortargets.h"
+#include "context.h"
 #include "frmCard.h"
 #include "frmMake.h"
 #include "gradesettingsformat.h"
@@ -14,38 +13,44 @@ namespace MarkwellSettings {
 
 const QString kFile = QStringLiteral("\\MarkwellSettings\\Settings.txt");
 
-void SaveGradeSettings(AppContext &ctx)
+namespace {
+const QString kTitle = QStringLiteral("Markwell 3.0");
+}
+
+bool SaveGradeSettings(AppContext &ctx)
 {
-    GradeSettings settings;
-    settings.backColor = BackgroundOf(&ctx.windows.get<frmMake>());
-    settings.scale = ctx.grader.scale;
     const QString path = ctx.platform.folder.file(kFile);
-    const QString why = settingsio::replaceWholeFile(path, WriteGradeSettings(settings));
-    if (!why.isEmpty())
-        ctx.platform.messages.show(&ctx.windows.get<frmMake>(),
-                                   QStringLiteral("The grade settings could not be saved to %1.\n%2")
-                                       .arg(QDir::toNativeSeparators(path), why),
-                                   QStringLiteral("Markwell 3.0"), MessageIcon::Exclamation);
+    const QString why = settingsio::replaceWholeFile(path, WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale}));
+    if (why.isEmpty())
+        return true;
+    QWidget *owner = ctx.windows.exists(WindowId::Make) ? &ctx.windows.get<frmMake>() : nullptr;
+    ctx.platform.messages.show(owner,
+                               QStringLiteral("The grade settings could not be saved to %1.\n%2")
+                                   .arg(QDir::toNativeSeparators(path), why),
+                               kTitle, MessageIcon::Exclamation);
+    return false;
 }
 
 void LoadGradeSettings(AppContext &ctx)
 {
-    // Everything read stays local until it is applied: the grader window's
-    // own load step runs a second load in the middle of this one.
-    const auto bytes = settingsio::readWholeFile(ctx.platform.folder.file(kFile));
-    const auto settings = bytes ? ReadGradeSettings(*bytes) : std::nullopt;
-    if (!settings) {
-        // A missing or damaged file keeps what is in memory; before any
-        // scale was read that is the built-in default. The windows keep
-        // their own colours, and the next save writes a sound file.
-        const bool neverRead = std::all_of(ctx.grader.scale.begin(), ctx.grader.scale.end(),
-                                           [](const GradeLine &l) { return l == GradeLine{}; });
-        if (neverRead)
-            ctx.grader.scale = DefaultScale();
-        return;
+    const QString path = ctx.platform.folder.file(kFile);
+    const settingsio::FileRead file = settingsio::readSettingsFile(path);
+    const auto settings = file.state == settingsio::FileRead::State::Read ? ReadGradeSettings(file.bytes)
+                                                                          : std::nullopt;
+    if (settings) {
+        ctx.grader.scale = settings->scale;
+        ctx.grader.backColor = settings->backColor;
+    } else if (file.state != settingsio::FileRead::State::Missing) {
+        // A missing file is simply written at the next save; one that is
+        // there but cannot be read is kept for the teacher first.
+        TellUnreadableSettings(ctx, path, kTitle, QStringLiteral("letter grades and background colour"));
     }
-    ctx.grader.scale = settings->scale;
-    const qint32 color = settings->backColor;
+    ApplyGradeColor(ctx);
+}
+
+void ApplyGradeColor(AppContext &ctx)
+{
+    const qint32 color = ctx.grader.backColor;
     ctx.windows.get<frmMake>().SetBackColor(color);
     ctx.SharedBackColor = color;
     ctx.windows.get<frmCard>().SetBackColor(color);
@@ -55,6 +60,14 @@ void LoadGradeSettings(AppContext &ctx)
     letters.SetWindowColor(color);
     about.SetLabelColors(color);
     letters.SetLabelColors(color);
+}
+
+void SaveAndReload(AppContext &ctx)
+{
+    if (SaveGradeSettings(ctx))
+        LoadGradeSettings(ctx);
+    else
+        ApplyGradeColor(ctx);
 }
 
 } // namespace MarkwellSettings

@@ -1,6 +1,7 @@
-// The grader settings file as the windows use it: saving takes the grader
-// window's colour and the scale; loading fills the scale and spreads the
-// colour over the grade calculator's windows.
+// The grader settings file as the windows use it. The scale and colour in
+// memory are what the teacher set: saving writes them; loading reads the
+// file over them (at start-up, or right after a save that succeeded) and
+// then spreads the colour over the grade calculator's windows.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,12 @@ struct AppContext;
 
 namespace MarkwellSettings {
 extern const QString kFile;
-void SaveGradeSettings(AppContext &ctx);
+// True when the file now holds the scale and colour in memory.
+bool SaveGradeSettings(AppContext &ctx);
 void LoadGradeSettings(AppContext &ctx);
+// Paints the colour in memory over the grader windows and shares it.
+void ApplyGradeColor(AppContext &ctx);
+// The pair before another grader window opens: the file is read back only
+// when the save succeeded, so a failed save never undoes what is in memory.
+void SaveAndReload(AppContext &ctx);
 } // namespace MarkwellSettings

@@ -112,21 +112,31 @@ void frmLetterGrade::StoreScaleFromDialog()
                                  *ReadWholeNumber(txtSecondGrade[i]->text()), txtLetterGrade[i]->text()};
 }
 
-// A letter the settings file could not give back unchanged is refused, so
-// that a later load always reads exactly the scale that was stored.
+// A letter the settings file could not give back unchanged, or longer than
+// any scale needs, is refused, so that a later load always reads exactly
+// the scale that was stored.
 bool frmLetterGrade::LettersFitFile()
 {
     bool fit = true;
     for (int i = 0; i < kScaleLines; ++i) {
-        if (LetterSurvivesFile(txtLetterGrade[i]->text()))
-            continue;
-        fit = false;
-        m_ctx.platform.messages.show(
-            this,
-            QStringLiteral("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
-                           "double quotes and characters outside the Western European alphabet.")
-                .arg(i + 1),
-            kTitle, MessageIcon::None);
+        const QString letter = txtLetterGrade[i]->text();
+        if (letter.size() > kMaxLetterLength) {
+            fit = false;
+            m_ctx.platform.messages.show(this,
+                                         QStringLiteral("The letter grade on line %1 is too long. Please use at "
+                                                        "most %2 characters.")
+                                             .arg(i + 1)
+                                             .arg(kMaxLetterLength),
+                                         kTitle, MessageIcon::None);
+        } else if (!LetterSurvivesFile(letter)) {
+            fit = false;
+            m_ctx.platform.messages.show(
+                this,
+                QStringLiteral("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
+                               "double quotes and characters outside the Western European alphabet.")
+                    .arg(i + 1),
+                kTitle, MessageIcon::None);
+        }
     }
     return fit;
 }

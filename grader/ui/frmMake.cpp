@@ -151,7 +151,9 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     txtTotalNum->setFocus();
 }
 
-void frmMake::Form_Load() { MarkwellSettings::LoadGradeSettings(m_ctx); }
+// Created afresh, the window takes the colour in memory: the file may be
+// older than what the teacher chose.
+void frmMake::Form_Load() { MarkwellSettings::ApplyGradeColor(m_ctx); }
 
 void frmMake::SetBackColor(qint32 color)
 {

@@ -52,7 +52,6 @@ private:
     void cmdClearSingle_Click();
     void Toolbar1_ButtonClick(const QString &key);
     void ChooseBackColor();
-    void SaveAndReload();
     void OpenAfterSaving(WindowId window);
     void ShowGradeCard();
     void Exit();

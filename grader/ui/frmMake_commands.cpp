@@ -71,21 +71,15 @@ void frmMake::Toolbar1_ButtonClick(const QString &key)
 
 // The save and reload hand the current colour and scale to every grader
 // window before the next one is shown.
-void frmMake::SaveAndReload()
-{
-    MarkwellSettings::SaveGradeSettings(m_ctx);
-    MarkwellSettings::LoadGradeSettings(m_ctx);
-}
-
 void frmMake::OpenAfterSaving(WindowId window)
 {
-    SaveAndReload();
+    MarkwellSettings::SaveAndReload(m_ctx);
     m_ctx.windows.show(window);
 }
 
 void frmMake::ShowGradeCard()
 {
-    SaveAndReload();
+    MarkwellSettings::SaveAndReload(m_ctx);
     m_ctx.windows.get<frmCard>().ListView1->clear();
     GraderFunctions::BuildGradeList(m_ctx);
     if (m_ctx.grader.problemTotal != 0)
@@ -94,7 +88,8 @@ void frmMake::ShowGradeCard()
 
 void frmMake::ChooseBackColor()
 {
-    const qint32 color = m_ctx.platform.colors.choose(this, BackgroundOf(this));
+    const qint32 color = m_ctx.platform.colors.choose(this, m_ctx.grader.backColor);
+    m_ctx.grader.backColor = color;
     // Painted in this order; windows not open yet are created hidden and
     // show the colour when they are next opened.
     PaintBackground(this, color);

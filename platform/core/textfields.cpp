@@ -1,5 +1,7 @@
 #include "textfields.h"
 
+#include "numberreading.h"
+
 #include <array>
 
 namespace textfields {
@@ -100,7 +102,7 @@ void FieldReader::skipToNextValue()
     }
 }
 
-std::optional<qint64> FieldReader::number()
+std::optional<double> FieldReader::number()
 {
     skipBlanks();
     if (atEnd())
@@ -113,12 +115,11 @@ std::optional<qint64> FieldReader::number()
             break;
         ++m_pos;
     }
-    bool ok = false;
-    const qint64 value = QStringView(m_text).mid(start, m_pos - start).toLongLong(&ok);
+    const auto value = NumberAtStart(QStringView(m_text).mid(start, m_pos - start));
     skipToNextValue();
-    if (!ok)
+    if (!value)
         return std::nullopt;
-    return value;
+    return RoundHalfEven(*value);
 }
 
 std::optional<QString> FieldReader::text()

@@ -37,14 +37,15 @@ class FieldReader {
 public:
     explicit FieldReader(QString text);
 
-    // A number: it ends at the first blank, comma or line end. Nothing when
-    // the text there is not a whole number or the file has ended.
-    std::optional<qint64> number();
+    // A number: it ends at the first blank, comma or line end, and is read
+    // as a typed number is ("90.5", "&H5A"), rounded half to even. Nothing
+    // when the text there does not begin with a number or the file has ended.
+    std::optional<double> number();
     // A number that fits the whole-number type T, or nothing.
     template <class T> std::optional<T> whole()
     {
         const auto n = number();
-        if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
+        if (!n || !(*n >= double(std::numeric_limits<T>::min()) && *n <= double(std::numeric_limits<T>::max())))
             return std::nullopt;
         return T(*n);
     }

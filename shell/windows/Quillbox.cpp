@@ -27,4 +27,5 @@ void StartQuillbox(AppContext &ctx)
 {
     ctx.windows.show<frmMenu>();
     ctx.windows.get<frmMenu>().cmdTimer->setFocus();
+    ctx.TellWhatWaits(&ctx.windows.get<frmMenu>());
 }

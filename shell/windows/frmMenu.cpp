@@ -68,8 +68,15 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
     cmdTimer->setFocus();
 }
 
+// The files are read once, as the program starts. A launcher created
+// afresh later (the timer's colour command reaches it after it was closed)
+// only takes the timer's colour in memory.
 void frmMenu::Form_Load()
 {
+    if (std::exchange(m_ctx.settingsRead, true)) {
+        SetBackColor(m_ctx.timerSettings.BackColor);
+        return;
+    }
     MarkwellSettings::LoadGradeSettings(m_ctx);
     Settings::LoadTimerSettings(m_ctx);
 }

@@ -108,16 +108,15 @@ private Q_SLOTS:
         press("Options");
         QCOMPARE(BackgroundOf(w), green);
 
-        // The close box loses the colour; Exit keeps it.
+        // Closed with its close box (which saves nothing), the window comes
+        // back in the colour the teacher chose; Exit writes it.
         w->close();
         app->ctx->windows.show(WindowId::Make);
         w = &app->ctx->windows.get<frmMake>();
-        QCOMPARE(BackgroundOf(w), 16711680);
-        app->colors.answers.push_back(green);
-        press("Options");
+        QCOMPARE(BackgroundOf(w), green);
+        QCOMPARE(ReadGradeSettings(settingsFile())->backColor, 16711680);
         press("Exit");
-        app->ctx->windows.show(WindowId::Make);
-        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmMake>()), green);
+        QCOMPARE(ReadGradeSettings(settingsFile())->backColor, green);
     }
 
     void windowsOpenAfterASaveAndLoad_data()

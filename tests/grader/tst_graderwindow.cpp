@@ -10,11 +10,13 @@
 #include "gui.h"
 #include "recorders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 const QString blank = QStringLiteral(" ");
@@ -217,30 +219,74 @@ private Q_SLOTS:
         QCOMPARE(BackgroundOf(w->lblTotalNum), s.backColor);
     }
 
-    void missingOrDamagedFileKeepsDefaults_data()
+    // A missing file gives the usual scale and colour silently; one that is
+    // there but cannot be read is kept beside it and named once, after the
+    // launcher is on screen. Either way the next save writes a whole file.
+    void unreadableFileIsKeptAndTold_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("short") << QByteArray(" 255 \r\n 90 \r\n");
-        QTest::newRow("text for a number") << QByteArray("blue\r\n");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("missing") << QByteArray() << "";
+        QTest::newRow("short") << QByteArray(" 255 \r\n 90 \r\n") << "Settings (could not be read).txt";
+        QTest::newRow("text for a number") << QByteArray("blue\r\n") << "Settings (could not be read).txt";
+        QTest::newRow("too large") << QByteArray(100'000, ' ') << "Settings (could not be read).txt";
     }
-    void missingOrDamagedFileKeepsDefaults()
+    void unreadableFileIsKeptAndTold()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, copy);
         TestApp fresh;
-        if (file.isEmpty())
-            QFile::remove(fresh.file(QStringLiteral("MarkwellSettings/Settings.txt")));
-        else
-            fresh.write(QStringLiteral("MarkwellSettings/Settings.txt"), file);
+        const QString settings = QStringLiteral("MarkwellSettings/Settings.txt");
+        QFile::remove(fresh.file(settings));
+        if (!file.isEmpty())
+            fresh.write(settings, file);
         fresh.start();
         QCOMPARE(fresh.ctx->grader.scale, DefaultScale());
-        auto &make = fresh.ctx->windows.get<frmMake>();
-        QCOMPARE(BackgroundOf(&make), RgbValue(0, 0, 255));
-        QCOMPARE(BackgroundOf(&fresh.ctx->windows.get<frmCard>()), kButtonFace);
-        // The next save writes a whole, sound file.
+        // Every grader window shares the usual colour, as with a good file.
+        for (WindowId id : {WindowId::Make, WindowId::Card, WindowId::About, WindowId::LetterGrade})
+            QCOMPARE(BackgroundOf(fresh.ctx->windows.touch(id)), RgbValue(0, 0, 255));
+        if (copy.isEmpty()) {
+            QVERIFY(fresh.messages.shown.empty());
+        } else {
+            QCOMPARE(fresh.messages.shown.size(), size_t(1));
+            const ShownMessage &told = fresh.messages.shown[0];
+            QCOMPARE(told.title, QStringLiteral("Markwell 3.0"));
+            QVERIFY(told.text.contains(QDir::toNativeSeparators(fresh.file(settings))));
+            QVERIFY(told.text.contains(QStringLiteral("usual")));
+            QVERIFY(told.text.contains(QDir::toNativeSeparators(fresh.file(QStringLiteral("MarkwellSettings/") + copy))));
+            QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/") + copy), file);
+        }
         MarkwellSettings::SaveGradeSettings(*fresh.ctx);
-        QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/Settings.txt")),
-                 WriteGradeSettings({RgbValue(0, 0, 255), DefaultScale()}));
+        QCOMPARE(fresh.read(settings), WriteGradeSettings({RgbValue(0, 0, 255), DefaultScale()}));
+        QCOMPARE(fresh.messages.shown.size(), copy.isEmpty() ? size_t(0) : size_t(1)); // told once
+    }
+
+    // What cannot be a settings file at all is passed over: no wait on a
+    // pipe, no endless read of a device.
+    void settingsPathThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "named pipe";
+        QTest::newRow("link to a device") << "link to a device";
+    }
+    void settingsPathThatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        TestApp fresh;
+        const QString path = fresh.file(QStringLiteral("MarkwellSettings/Settings.txt"));
+        QFile::remove(path);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("named pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        fresh.start();
+        QCOMPARE(fresh.ctx->grader.scale, DefaultScale());
+        QCOMPARE(fresh.messages.shown.size(), size_t(1));
+        QCOMPARE(fresh.messages.shown[0].title, QStringLiteral("Markwell 3.0"));
+        QVERIFY(!fresh.messages.shown[0].text.contains(QStringLiteral("copy")));
     }
 
     void failedSaveKeepsTheOldFile()

@@ -92,6 +92,12 @@ private Q_SLOTS:
         QByteArray quoted = defaultFile();
         quoted.replace("\r\nA\r\n", "\r\n\"A\"\r\n");
         QTest::newRow("quoted letter") << quoted;
+        // Numbers read as typed numbers are: decimals, halves to even, &H.
+        QByteArray typed = defaultFile();
+        typed.replace(" 16711680 \r\n 90 \r\n 100 \r\n", "&HFF0000\r\n89.5\r\n 100.0 \r\n");
+        typed.replace(" 80 \r\n 89 \r\n", "&H50\r\n89.49\r\n");
+        typed.replace(" 0 \r\n 59 \r\n", "0.0\r\n 59.49 \r\n");
+        QTest::newRow("typed number forms") << typed;
     }
     void readingRules()
     {
@@ -113,9 +119,16 @@ private Q_SLOTS:
         QByteArray big = defaultFile();
         big.replace(" 80 ", " 80000 ");
         QTest::newRow("bound too large") << big;
+        QByteArray longLetter = defaultFile();
+        longLetter.replace("\r\nB\r\n", "\r\n" + QByteArray(kMaxLetterLength + 1, 'B') + "\r\n");
+        QTest::newRow("letter too long") << longLetter;
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + QByteArray(200, '\0');
     }
     void damagedFiles()
     {
+        QByteArray longest = defaultFile();
+        longest.replace("\r\nB\r\n", "\r\n" + QByteArray(kMaxLetterLength, 'B') + "\r\n");
+        QVERIFY(ReadGradeSettings(longest));
         QFETCH(QByteArray, file);
         QVERIFY(!ReadGradeSettings(file));
     }

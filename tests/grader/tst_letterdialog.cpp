@@ -1,6 +1,9 @@
 // The letter grade parameters dialog through its widgets: filling, Default,
 // Save with its checks, Exit and the close box.
 #include "MarkwellSettings.h"
+#include "colors.h"
+#include "controls.h"
+#include "frmCard.h"
 #include "frmLetterGrade.h"
 #include "frmMake.h"
 #include "gradesettingsformat.h"
@@ -110,6 +113,62 @@ private Q_SLOTS:
         QVERIFY(d->isVisible());
         QCOMPARE(d->txtLetterGrade[3]->text(), QStringLiteral(" \"D\""));
         QCOMPARE(app->ctx->grader.scale, DefaultScale());
+    }
+
+    void lettersLongerThanAnyScaleNeedsAreRefused()
+    {
+        d->txtLetterGrade[1]->setText(QString(kMaxLetterLength, QLatin1Char('B')));
+        d->txtLetterGrade[2]->setText(QString(kMaxLetterLength + 1, QLatin1Char('C')));
+        save();
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QVERIFY(app->messages.shown[0].text.contains(QLatin1String("line 3")));
+        QVERIFY(app->messages.shown[0].text.contains(QString::number(kMaxLetterLength)));
+        QVERIFY(d->isVisible());
+        QCOMPARE(app->ctx->grader.scale, DefaultScale());
+    }
+
+    // Save rebuilds the list, which re-creates a closed grader window; the
+    // new window must not read the old file over the new scale.
+    void saveWhileTheGraderWindowIsClosed()
+    {
+        app->ctx->windows.show(WindowId::Make);
+        auto *make = &app->ctx->windows.get<frmMake>();
+        typeAndEnter(make->txtTotalNum, QStringLiteral("8"));
+        make->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        d->txtLetterGrade[3]->setText(QStringLiteral("Dee"));
+        save();
+        QCOMPARE(app->ctx->grader.scale[3].LetterGrade, QStringLiteral("Dee"));
+        QCOMPARE(fileSettings().scale[3].LetterGrade, QStringLiteral("Dee"));
+        app->ctx->windows.show(WindowId::Make);
+        make = &app->ctx->windows.get<frmMake>();
+        typeAndEnter(make->txtTotalNum, QStringLiteral("8"));
+        QCOMPARE(rowTexts(make->ListView1, 2), (QStringList{" 3", " 63", "Dee"}));
+    }
+
+    // In an installed program the folder may refuse the save: the reload
+    // before the next window opens must then keep the scale and colour.
+    void failedSaveThenReloadKeepsMemory()
+    {
+        const qint32 pink = RgbValue(250, 200, 220);
+        app->ctx->windows.show(WindowId::Make);
+        auto &make = app->ctx->windows.get<frmMake>();
+        ReadOnlyFolder readOnly(app->file(QStringLiteral("MarkwellSettings")));
+        if (!readOnly.holds())
+            QSKIP("the folder cannot be made read-only here");
+        d->txtLetterGrade[3]->setText(QStringLiteral("Dee"));
+        save();
+        app->colors.answers.push_back(pink);
+        ToolbarButton(make.Toolbar1, QStringLiteral("Options"))->trigger();
+        ToolbarButton(make.Toolbar1, QStringLiteral("Letter"))->trigger();
+        QCOMPARE(app->messages.shown.size(), size_t(2)); // one failure message a save
+        QVERIFY(app->messages.shown[1].text.contains(QStringLiteral("could not be saved")));
+        QCOMPARE(app->ctx->grader.scale[3].LetterGrade, QStringLiteral("Dee"));
+        d = &app->ctx->windows.get<frmLetterGrade>();
+        QCOMPARE(d->txtLetterGrade[3]->text(), QStringLiteral("Dee"));
+        QCOMPARE(BackgroundOf(d), pink);
+        QCOMPARE(BackgroundOf(&make), pink);
+        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmCard>()), pink);
     }
 
     void defaultThenSaveOrExit()

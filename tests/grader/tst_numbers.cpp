@@ -43,6 +43,12 @@ private Q_SLOTS:
         QTest::newRow("rounds out of range") << "32767.5" << Int16();
         QTest::newRow("too small") << "-40000" << Int16();
         QTest::newRow("huge exponent") << "1E400" << Int16();
+        QTest::newRow("huge digits") << QString(400, QLatin1Char('9')) << Int16();
+        QTest::newRow("tiny exponent") << "1e-400" << Int16(0);
+        QTest::newRow("tiny negative") << "-1e-400" << Int16(0);
+        QTest::newRow("tiny digits") << "0." + QString(400, QLatin1Char('0')) + "1" << Int16(0);
+        QTest::newRow("large digits, tiny exponent") << "123e-500" << Int16(0);
+        QTest::newRow("tiny digits, large exponent") << "0.001e400" << Int16();
     }
     void readWholeNumber()
     {

@@ -20,7 +20,7 @@ struct FakeTimerWindow final : CountdownSurroundings {
     bool minutesUnit = true;
     bool running = false;
     bool sound = true;
-    BuzzerChoice choice{true};
+    BuzzerChoice choice{Buzzer::Warning};
     QStringList log; // sounds, messages and tick changes, in order
     QStringList messages;
 
@@ -296,7 +296,7 @@ private Q_SLOTS:
         FakeTimerWindow w;
         Countdown c(w);
         w.sound = false;
-        w.choice = {false, false, false, true};
+        w.choice = BuzzerChoice(Buzzer::Beep);
         w.minutesUnit = false;
         w.entry = QStringLiteral("100");
         c.SetCommand(); // the out-of-range Blip always plays
@@ -327,7 +327,8 @@ private Q_SLOTS:
     {
         FakeTimerWindow w;
         Countdown c(w);
-        w.choice = {true, true, true, true, true, true};
+        for (const BuzzerRow &row : kBuzzers)
+            w.choice.set(row.id, true);
         c.PlayBuzzer();
         QCOMPARE(w.log, (QStringList{"Warning", "BuzzerHeavy", "Alarm", "Beep", "Blip", "Drop"}));
         w.log.clear();

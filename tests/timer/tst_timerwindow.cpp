@@ -15,11 +15,30 @@
 #include "timersettingsformat.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+namespace {
+// Each buzzer option, its flag and its file, written out here on purpose:
+// the program's own table is what this checks.
+struct BuzzerCase {
+    QRadioButton *frmSound::*option;
+    QString TimerSettings::*flag;
+    const char *sound;
+};
+const BuzzerCase kCases[] = {
+    {&frmSound::OptWarning, &TimerSettings::Warning, "warning.wav"},
+    {&frmSound::OptBuzzer, &TimerSettings::Buzzer, "buzzerheavy.wav"},
+    {&frmSound::OptAlarm, &TimerSettings::Alarm, "Alarm.wav"},
+    {&frmSound::OptBeep, &TimerSettings::Beep, "Beep.wav"},
+    {&frmSound::OptBlip, &TimerSettings::Blip, "Blip.wav"},
+    {&frmSound::OptDrop, &TimerSettings::Drop, "Drop.wav"},
+};
+} // namespace
 
 class TestTimerWindow : public QObject {
     Q_OBJECT
@@ -258,18 +277,160 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
     }
 
-    void damagedFileKeepsDesignState()
+    // Without a readable file the record's design state is used, and the
+    // launcher, the timer and the chooser share its one colour. A damaged
+    // file is kept beside it and named once.
+    void unreadableFileKeepsDesignState_data()
     {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("garbage\r\n");
+    }
+    void unreadableFileKeepsDesignState()
+    {
+        QFETCH(QByteArray, file);
         TestApp fresh;
-        fresh.write(QStringLiteral("Settings/Settings.txt"), "garbage\r\n");
+        const QString settings = QStringLiteral("Settings/Settings.txt");
+        QFile::remove(fresh.file(settings));
+        if (!file.isEmpty())
+            fresh.write(settings, file);
         fresh.start();
         auto &timer = fresh.ctx->windows.get<TeachingTimer>();
-        QCOMPARE(BackgroundOf(&timer), RgbValue(0, 0, 255));
+        for (QWidget *window : std::initializer_list<QWidget *>{&timer, &fresh.ctx->windows.get<frmMenu>(),
+                                                                &fresh.ctx->windows.get<frmSound>()})
+            QCOMPARE(BackgroundOf(window), RgbValue(0, 0, 255));
         QVERIFY(timer.OptMin->isChecked());
         QVERIFY(fresh.ctx->windows.get<frmSound>().OptWarning->isChecked());
         QCOMPARE(fresh.ctx->timerSettings, TimerSettings{});
+        if (file.isEmpty()) {
+            QVERIFY(fresh.messages.shown.empty());
+        } else {
+            QCOMPARE(fresh.messages.shown.size(), size_t(1));
+            QCOMPARE(fresh.messages.shown[0].title, QStringLiteral("Vaduridev Odedo"));
+            const QString copy = fresh.file(QStringLiteral("Settings/Settings (could not be read).txt"));
+            QVERIFY(fresh.messages.shown[0].text.contains(QDir::toNativeSeparators(copy)));
+            QCOMPARE(fresh.read(QStringLiteral("Settings/Settings (could not be read).txt")), file);
+        }
         timer.close();
-        QCOMPARE(fresh.read(QStringLiteral("Settings/Settings.txt")), WriteTimerSettings(TimerSettings{}));
+        QCOMPARE(fresh.read(settings), WriteTimerSettings(TimerSettings{}));
+    }
+
+    // The colour command re-creates a closed launcher; that must read no
+    // file over what the teacher has set in either tool.
+    void colourAfterTheLauncherWasClosed()
+    {
+        const qint32 green = RgbValue(0, 150, 0), pink = RgbValue(250, 200, 220);
+        app->ctx->windows.show(WindowId::Make);
+        auto &grader = app->ctx->windows.get<frmMake>();
+        app->colors.answers.push_back(pink);
+        ToolbarButton(grader.Toolbar1, QStringLiteral("Options"))->trigger(); // not saved
+        app->ctx->windows.show(WindowId::Sound);
+        chooser().OptDrop->setChecked(true); // not confirmed
+        QTest::mouseClick(w->OptSec, Qt::LeftButton);
+        closeAndForget(&app->ctx->windows.get<frmMenu>());
+        QVERIFY(!app->ctx->windows.exists(WindowId::Menu));
+
+        app->colors.answers.push_back(green);
+        ToolbarButton(w->Toolbar1, QStringLiteral("Back"))->trigger();
+        QCOMPARE(BackgroundOf(w), green);
+        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmMenu>()), green);
+        QVERIFY(w->OptSec->isChecked());
+        QVERIFY(chooser().OptDrop->isChecked());
+        QCOMPARE(BackgroundOf(&grader), pink);
+        QCOMPARE(app->ctx->grader.backColor, pink);
+
+        closeAndForget(w);
+        const TimerSettings written = fileSettings();
+        QCOMPARE(written.BackColor, green);
+        QVERIFY(IsSet(written.Seconds) && !IsSet(written.Minutes));
+        QVERIFY(IsSet(written.Drop));
+        // Opened again, the window shows what the teacher left it with.
+        openTimer();
+        QCOMPARE(BackgroundOf(w), green);
+        QVERIFY(w->OptSec->isChecked());
+    }
+
+    // A save that fails keeps the colour and unit in memory for the window
+    // that opens next.
+    void failedSaveKeepsTheWindowState()
+    {
+        const qint32 green = RgbValue(0, 150, 0);
+        app->colors.answers.push_back(green);
+        ToolbarButton(w->Toolbar1, QStringLiteral("Back"))->trigger();
+        QTest::mouseClick(w->OptSec, Qt::LeftButton);
+        const QByteArray before = app->read(QStringLiteral("Settings/Settings.txt"));
+        {
+            ReadOnlyFolder readOnly(app->file(QStringLiteral("Settings")));
+            if (!readOnly.holds())
+                QSKIP("the folder cannot be made read-only here");
+            closeAndForget(w);
+        }
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QCOMPARE(app->read(QStringLiteral("Settings/Settings.txt")), before);
+        openTimer();
+        QCOMPARE(BackgroundOf(w), green);
+        QVERIFY(w->OptSec->isChecked());
+    }
+
+    // Each buzzer, with the sound switch on and off, from the file through
+    // the chooser to the end of a countdown, and back into the file.
+    void everyBuzzerThroughFileAndChooser_data()
+    {
+        QTest::addColumn<int>("buzzer");
+        QTest::addColumn<bool>("soundOn");
+        for (int b = 0; b < 6; ++b)
+            for (bool on : {true, false})
+                QTest::addRow("%s, sound %s", kCases[b].sound, on ? "on" : "off") << b << on;
+    }
+    void everyBuzzerThroughFileAndChooser()
+    {
+        QFETCH(int, buzzer);
+        QFETCH(bool, soundOn);
+        const BuzzerCase &c = kCases[buzzer];
+        TimerSettings s;
+        s.Warning = QStringLiteral("False");
+        s.*c.flag = QStringLiteral("True");
+        s.SoundOn = FlagText(soundOn);
+        s.SoundOff = FlagText(!soundOn);
+        TestApp fresh;
+        fresh.write(QStringLiteral("Settings/Settings.txt"), WriteTimerSettings(s));
+        fresh.start();
+        frmSound &sound = fresh.ctx->windows.get<frmSound>();
+        for (const BuzzerCase &other : kCases)
+            QCOMPARE((sound.*other.option)->isChecked(), &other == &c);
+        QCOMPARE(sound.OptOn->isChecked(), soundOn);
+        QCOMPARE(sound.OptOff->isChecked(), !soundOn);
+
+        fresh.ctx->windows.show(WindowId::Timer);
+        auto &timer = fresh.ctx->windows.get<TeachingTimer>();
+        timer.OptSec->setChecked(true);
+        typeAndEnter(timer.txtMin, QStringLiteral("2"));
+        timer.countdown().Tick();
+        timer.countdown().Tick();
+        const QString tick = QStringLiteral("TicToc.wav");
+        QStringList expected;
+        if (soundOn)
+            expected << tick << tick << tick;
+        expected << QLatin1String(c.sound) << QStringLiteral("Click.wav");
+        QCOMPARE(fresh.sound.played, expected);
+
+        // Chosen in the chooser from another buzzer and confirmed, it is
+        // written on its own line.
+        fresh.ctx->windows.show(WindowId::Sound);
+        const BuzzerCase &before = kCases[(buzzer + 1) % 6];
+        (sound.*before.option)->setChecked(true);
+        QTest::mouseClick(sound.cmdExit, Qt::LeftButton);
+        fresh.ctx->windows.show(WindowId::Sound);
+        frmSound &again = fresh.ctx->windows.get<frmSound>();
+        QVERIFY((again.*before.option)->isChecked());
+        (again.*c.option)->setChecked(true);
+        QTest::mouseClick(again.cmdExit, Qt::LeftButton);
+        timer.close();
+        const auto written = ReadTimerSettings(fresh.read(QStringLiteral("Settings/Settings.txt")));
+        QVERIFY(written);
+        for (const BuzzerCase &other : kCases)
+            QCOMPARE(IsSet((*written).*other.flag), &other == &c);
+        QCOMPARE(IsSet(written->SoundOn), soundOn);
     }
 
     // With real message boxes: ticks keep coming while one is open, and the

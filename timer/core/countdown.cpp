@@ -165,11 +165,8 @@ void Countdown::endOfCountdown()
 
 void Countdown::PlayBuzzer()
 {
-    const BuzzerChoice b = m_s.buzzer();
-    if (b.Warning) m_s.play(TimerSound::Warning);
-    if (b.Buzzer) m_s.play(TimerSound::BuzzerHeavy);
-    if (b.Alarm) m_s.play(TimerSound::Alarm);
-    if (b.Beep) m_s.play(TimerSound::Beep);
-    if (b.Blip) m_s.play(TimerSound::Blip);
-    if (b.Drop) m_s.play(TimerSound::Drop);
+    const BuzzerChoice chosen = m_s.buzzer();
+    for (Buzzer b : kChooserOrder)
+        if (chosen[b])
+            m_s.play(RowOf(b).sound);
 }

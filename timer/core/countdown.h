@@ -5,18 +5,12 @@
 // a test) provides.
 #pragma once
 
+#include "buzzers.h"
 #include "messageicon.h"
 
 #include <QString>
 #include <array>
 #include <optional>
-
-enum class TimerSound { Warning, BuzzerHeavy, Alarm, Beep, Blip, Drop, TicToc, Click };
-
-// The six buzzer choices, in the order Warning, Buzzer, Alarm, Beep, Blip, Drop.
-struct BuzzerChoice {
-    bool Warning = false, Buzzer = false, Alarm = false, Beep = false, Blip = false, Drop = false;
-};
 
 class CountdownSurroundings {
 public:

@@ -3,9 +3,12 @@
 // plays only while the sound switch is on is the caller's decision.
 #pragma once
 
+#include "buzzers.h"
+
 struct AppContext;
 
 namespace SoundFunctions {
+void Play(AppContext &ctx, TimerSound sound);
 void PlayWarning(AppContext &ctx);
 void PlayBuzzerHeavy(AppContext &ctx);
 void PlayAlarm(AppContext &ctx);

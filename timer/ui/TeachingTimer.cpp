@@ -129,9 +129,12 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
 
 TeachingTimer::~TeachingTimer() = default;
 
+// Created afresh, the window shows the colour and unit in memory: the file
+// may be older than what the teacher chose. The chooser keeps its own
+// selection.
 void TeachingTimer::Form_Load()
 {
-    Settings::LoadTimerSettings(m_ctx);
+    Settings::ApplyToTimerWindow(TimerSettings(m_ctx.timerSettings), *this);
     setTicking(false);
     m_ctx.SharedBackColor = BackgroundOf(this);
 }
@@ -145,8 +148,11 @@ void TeachingTimer::SetBackColor(qint32 color)
 void TeachingTimer::closeEvent(QCloseEvent *event)
 {
     // Whatever closes the window saves first; a running countdown then
-    // goes with the window, silently.
+    // goes with the window, silently. What was saved stays in memory, saved
+    // or not, for the window that opens next.
+    const TimerSettings shown = Settings::LiveTimerSettings(m_ctx);
     Settings::SaveTimerSettings(m_ctx);
+    m_ctx.timerSettings = shown;
     tmrSec->stop();
     event->accept();
 }
@@ -200,6 +206,7 @@ void TeachingTimer::Toolbar1_ButtonClick(const QString &key)
 void TeachingTimer::ChooseBackColor()
 {
     const qint32 color = m_ctx.platform.colors.choose(this, BackgroundOf(this));
+    m_ctx.timerSettings.BackColor = color; // for a launcher created afresh
     PaintBackground(this, color);
     m_ctx.windows.get<frmSound>().SetBackColor(color);
     m_ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(color);
@@ -232,20 +239,7 @@ void TeachingTimer::message(const QString &text, const QString &title, MessageIc
     m_ctx.platform.messages.show(this, text, title, icon);
 }
 
-void TeachingTimer::play(TimerSound sound)
-{
-    using namespace SoundFunctions;
-    switch (sound) {
-    case TimerSound::Warning: PlayWarning(m_ctx); break;
-    case TimerSound::BuzzerHeavy: PlayBuzzerHeavy(m_ctx); break;
-    case TimerSound::Alarm: PlayAlarm(m_ctx); break;
-    case TimerSound::Beep: PlayBeep(m_ctx); break;
-    case TimerSound::Blip: PlayBlip(m_ctx); break;
-    case TimerSound::Drop: PlayDrop(m_ctx); break;
-    case TimerSound::TicToc: PlayTicToc(m_ctx); break;
-    case TimerSound::Click: PlayClick(m_ctx); break;
-    }
-}
+void TeachingTimer::play(TimerSound sound) { SoundFunctions::Play(m_ctx, sound); }
 
 bool TeachingTimer::soundOn() const { return IsSet(m_ctx.timerSettings.SoundOn); }
 

@@ -80,6 +80,7 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     OptDrop = option(this, "OptDrop", QStringLiteral("Drop"), true);
     PlaceTwips(OptDrop, 2040, 2280, 1455, 495);
     OptWarning->setChecked(true);
+    m_buzzerOptions = {OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip, OptDrop}; // in Buzzer's order
 
     // Two groups: the six buzzers, and the switch in its frame. Grouped
     // explicitly, since options group by their parent's whole subtree.
@@ -103,12 +104,16 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 
 void frmSound::Form_Load()
 {
-    const TimerSettings &s = m_ctx.timerSettings;
-    for (auto [o, flag] : {std::pair{OptWarning, &s.Warning}, {OptBuzzer, &s.Buzzer}, {OptAlarm, &s.Alarm},
-                           {OptBeep, &s.Beep}, {OptBlip, &s.Blip}, {OptDrop, &s.Drop}, {OptOn, &s.SoundOn},
-                           {OptOff, &s.SoundOff}})
-        SetOption(o, IsSet(*flag));
+    SelectOptions(TimerSettings(m_ctx.timerSettings), kChooserOrder);
     SetBackColor(m_ctx.SharedBackColor);
+}
+
+void frmSound::SelectOptions(const TimerSettings &s, const BuzzerOrder &order)
+{
+    for (Buzzer b : order)
+        SetOption(Option(b), IsSet(s.*RowOf(b).flag));
+    SetOption(OptOn, IsSet(s.SoundOn));
+    SetOption(OptOff, IsSet(s.SoundOff));
 }
 
 void frmSound::SetBackColor(qint32 color)
@@ -120,29 +125,24 @@ void frmSound::SetBackColor(qint32 color)
 
 BuzzerChoice frmSound::Selection() const
 {
-    return {OptWarning->isChecked(), OptBuzzer->isChecked(), OptAlarm->isChecked(),
-            OptBeep->isChecked(),    OptBlip->isChecked(),   OptDrop->isChecked()};
+    BuzzerChoice choice;
+    for (const BuzzerRow &row : kBuzzers)
+        choice.set(row.id, Option(row.id)->isChecked());
+    return choice;
 }
 
 void frmSound::cmdTest_Click()
 {
     // Played whether or not the sound switch is on, so the teacher hears it.
-    if (OptWarning->isChecked()) SoundFunctions::PlayWarning(m_ctx);
-    if (OptBuzzer->isChecked()) SoundFunctions::PlayBuzzerHeavy(m_ctx);
-    if (OptBeep->isChecked()) SoundFunctions::PlayBeep(m_ctx);
-    if (OptAlarm->isChecked()) SoundFunctions::PlayAlarm(m_ctx);
-    if (OptBlip->isChecked()) SoundFunctions::PlayBlip(m_ctx);
-    if (OptDrop->isChecked()) SoundFunctions::PlayDrop(m_ctx);
+    for (Buzzer b : kPlaySoundOrder)
+        if (Option(b)->isChecked())
+            SoundFunctions::Play(m_ctx, RowOf(b).sound);
 }
 
 void frmSound::StoreOptions(TimerSettings &s) const
 {
-    s.Warning = FlagText(OptWarning->isChecked());
-    s.Buzzer = FlagText(OptBuzzer->isChecked());
-    s.Beep = FlagText(OptBeep->isChecked());
-    s.Drop = FlagText(OptDrop->isChecked());
-    s.Blip = FlagText(OptBlip->isChecked());
-    s.Alarm = FlagText(OptAlarm->isChecked());
+    for (const BuzzerRow &row : kBuzzers)
+        s.*row.flag = FlagText(Option(row.id)->isChecked());
     s.SoundOn = FlagText(OptOn->isChecked());
     s.SoundOff = FlagText(OptOff->isChecked());
 }

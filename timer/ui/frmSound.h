@@ -3,9 +3,11 @@
 // selection that the countdown's buzzer and the settings save read.
 #pragma once
 
-#include "countdown.h"
+#include "buzzers.h"
 #include "timersettingsformat.h"
 #include "windowregistry.h"
+
+#include <array>
 
 #include <QWidget>
 
@@ -28,8 +30,12 @@ public:
     void Form_Load();
     void SetBackColor(qint32 color);
     BuzzerChoice Selection() const;
+    // Selects or clears the six buzzer options from a record in the given
+    // order, then "On" and "Off".
+    void SelectOptions(const TimerSettings &settings, const BuzzerOrder &order);
     // Writes the eight options into a record as "True" or "False".
     void StoreOptions(TimerSettings &settings) const;
+    QRadioButton *Option(Buzzer b) const { return m_buzzerOptions[size_t(b)]; }
 
     QFrame *FrameSound;
     QLabel *lblSound;
@@ -49,4 +55,5 @@ private:
     void cmdExit_Click();
 
     AppContext &m_ctx;
+    std::array<QRadioButton *, kBuzzerCount> m_buzzerOptions{}; // by Buzzer
 };

@@ -3,15 +3,12 @@
 #include "colors.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -30,37 +27,6 @@ void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &ti
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-}
-
-QtSoundPlayer::QtSoundPlayer(std::function<void()> alert)
-    : m_alert(alert ? std::move(alert) : std::function<void()>(&QApplication::beep))
-{
-}
-
-QtSoundPlayer::~QtSoundPlayer() = default;
-
-void QtSoundPlayer::play(const QString &path)
-{
-    // One sound at a time: the newest cuts off the one still playing.
-    if (m_current) {
-        m_current->stop();
-        m_current.release()->deleteLater();
-    }
-    // With no output device QSoundEffect would report playing forever, and a
-    // missing file is only noticed on its worker thread: check both here.
-    if (QMediaDevices::audioOutputs().isEmpty() || !QFile::exists(path)) {
-        m_alert();
-        return;
-    }
-    m_current = std::make_unique<QSoundEffect>();
-    QSoundEffect *effect = m_current.get();
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, alert = m_alert] {
-        if (effect->status() == QSoundEffect::Error)
-            alert();
-    });
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->setLoopCount(1);
-    effect->play(); // starts once the file is decoded
 }
 
 QtDesktop::~QtDesktop() { delete m_help.data(); }

@@ -1,8 +1,9 @@
 // The program's real sound playback on a private PulseAudio server with a
-// null sink, whose monitor is recorded: a buzzer really sounds, a newer
-// sound cuts off an older one, and a file that cannot be played gives the
-// alert at once instead of silence or a wait.
+// null sink, whose monitor is recorded: a buzzer really sounds, a sound is
+// heard whole however short, a newer sound cuts off an older one, and a
+// file that cannot be played gives an alert that is heard.
 #include "TeachingTimer.h"
+#include "frmMenu.h"
 #include "frmSound.h"
 #include "gui.h"
 #include "privateservers.h"
@@ -10,6 +11,7 @@
 #include "recorders.h"
 
 #include <QAudioDevice>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
@@ -38,6 +40,46 @@ QList<double> slices(const QByteArray &raw)
     return out;
 }
 
+// The lengths in seconds of the separate sounds a recording holds: runs of
+// loud slices, where a quiet gap shorter than maxGap does not separate two.
+QList<double> bursts(const QList<double> &rms, double maxGap = 0.15, double threshold = 300)
+{
+    QList<double> lengths;
+    qsizetype start = -1, lastLoud = -1;
+    for (qsizetype i = 0; i <= rms.size(); ++i) {
+        const bool loud = i < rms.size() && rms[i] > threshold;
+        if (loud && start < 0)
+            start = i;
+        if (loud)
+            lastLoud = i;
+        if (start >= 0 && (i == rms.size() || (i - lastLoud) * 0.05 > maxGap)) {
+            lengths << (lastLoud - start + 1) * 0.05;
+            start = -1;
+        }
+    }
+    return lengths;
+}
+
+// A plain tone as a 16-bit mono wave file.
+QByteArray toneFile(double seconds)
+{
+    const int rate = 22050, frames = int(seconds * rate);
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        const auto s = qint16(12000 * std::sin(2 * 3.14159265358979 * 440 * i / rate));
+        data.append(reinterpret_cast<const char *>(&s), 2);
+    }
+    QByteArray file("RIFF");
+    const auto le32 = [&](quint32 v) { file.append(reinterpret_cast<const char *>(&v), 4); };
+    const auto le16 = [&](quint16 v) { file.append(reinterpret_cast<const char *>(&v), 2); };
+    le32(quint32(36 + data.size()));
+    file += "WAVEfmt ";
+    le32(16), le16(1), le16(1), le32(rate), le32(rate * 2), le16(2), le16(16);
+    file += "data";
+    le32(quint32(data.size()));
+    return file + data;
+}
+
 // The stretch of loud slices, in seconds, from the first loud one.
 double loudSeconds(const QList<double> &rms, double threshold = 300)
 {
@@ -63,6 +105,8 @@ class TestRealSound : public QObject {
     Q_OBJECT
 
     std::unique_ptr<PrivatePulse> pulse;
+    // One player for the whole run, as the program has.
+    std::unique_ptr<QtSoundPlayer> player;
     int alerts = 0;
 
 private Q_SLOTS:
@@ -73,12 +117,20 @@ private Q_SLOTS:
             QSKIP(qPrintable(QStringLiteral("no private sound server: ") + pulse->failure()));
         // Qt's sound support finds the server through the runtime folder.
         QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::audioOutputs().isEmpty(), 5000);
+        player = std::make_unique<QtSoundPlayer>([this] { ++alerts; });
+        // The server here takes over a second to start the player's stream.
+        wait(2000);
     }
-    void cleanupTestCase() { pulse.reset(); }
+    void init() { alerts = 0; }
+    void cleanupTestCase()
+    {
+        player.reset();
+        pulse.reset();
+    }
 
     void buzzerSoundsAtTheEndOfACountdown()
     {
-        QtSoundPlayer sound([this] { ++alerts; });
+        QtSoundPlayer &sound = *player;
         TestApp app(nullptr, nullptr, &sound);
         AppContext &ctx = *app.ctx;
         ctx.windows.show(WindowId::Timer);
@@ -89,50 +141,95 @@ private Q_SLOTS:
         typeAndEnter(timer.txtMin, QStringLiteral("1"));
         pulse->startRecording();
         wait(300);
-        // The buzzer plays behind the box; the sound server here takes up to
-        // a second and a half to start a stream, so the box stays long enough.
-        app.messages.whileShown = [](const ShownMessage &) { wait(3500); };
+        // The buzzer plays behind the box, which stays long enough for it.
+        app.messages.whileShown = [](const ShownMessage &) { wait(3000); };
         timer.countdown().Tick();
-        const QList<double> rms = slices(pulse->stopRecording());
+        const QList<double> heard = bursts(slices(pulse->stopRecording()), 0.3);
         QCOMPARE(app.messages.texts(), QStringList{"Your Time Is Up!"});
-        // The heavy buzzer lasts 2.2 s.
-        const double loud = loudSeconds(rms);
-        QVERIFY2(loud > 1.5 && loud < 3.0, qPrintable(QString::number(loud)));
+        // The heavy buzzer (2.2 s), then the Click once the box is gone.
+        QCOMPARE(heard.size(), 2);
+        QVERIFY2(heard[0] >= 2.1 && heard[0] < 2.5, qPrintable(QString::number(heard[0])));
         QCOMPARE(alerts, 0);
     }
 
     void newerSoundCutsOffTheOlder()
     {
-        QtSoundPlayer sound([this] { ++alerts; });
+        QtSoundPlayer &sound = *player;
         TestApp app;
         pulse->startRecording();
         wait(300);
         sound.play(app.file(QStringLiteral("sounds/warning.wav"))); // 2.4 s on its own
-        wait(2000);
+        wait(1000);
         sound.play(app.file(QStringLiteral("sounds/Click.wav")));
-        // Cut off 2 s after it was started, less the time the server takes to
-        // start it (up to 1.5 s here): well short of its 2.4 s, and audible.
+        // Cut off after a second, the click right behind it.
         const double loud = loudSeconds(slices(pulse->stopRecording()));
-        QVERIFY2(loud > 0.2 && loud < 2.2, qPrintable(QString::number(loud)));
+        QVERIFY2(loud > 0.9 && loud < 1.5, qPrintable(QString::number(loud)));
+        QCOMPARE(alerts, 0);
+    }
+
+    // The whole sound reaches the speaker, to its last sample.
+    void aToneIsHeardWhole()
+    {
+        QtSoundPlayer &sound = *player;
+        TestApp app;
+        app.write(QStringLiteral("sounds/tone.wav"), toneFile(1.0));
+        pulse->startRecording();
+        wait(300);
+        sound.play(app.file(QStringLiteral("sounds/tone.wav")));
+        const double loud = loudSeconds(slices(pulse->stopRecording()));
+        QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+    }
+
+    // Every button's click is heard, however short it is.
+    void everyClickIsHeard()
+    {
+        QtSoundPlayer &sound = *player;
+        TestApp app(nullptr, nullptr, &sound);
+        app.start();
+        auto &menu = app.ctx->windows.get<frmMenu>();
+        pulse->startRecording();
+        wait(300);
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseClick(menu.cmdMarkwell, Qt::LeftButton);
+            wait(600);
+        }
+        QCOMPARE(bursts(slices(pulse->stopRecording())).size(), 5);
         QCOMPARE(alerts, 0);
     }
 
     void unplayableFilesGiveTheAlert()
     {
-        QtSoundPlayer sound([this] { ++alerts; });
+        QtSoundPlayer &sound = *player;
         TestApp app;
-        alerts = 0;
         const QString alarm = app.file(QStringLiteral("sounds/Alarm.wav"));
         QFile::remove(alarm);
-        QElapsedTimer t;
-        t.start();
         sound.play(alarm);
-        QVERIFY(t.elapsed() < 100); // no wait for a file that is not there
-        QCOMPARE(alerts, 1);
-        // A file that is not a wave file fails on the decoder's thread.
+        QCOMPARE(alerts, 1); // at once: no wait for a file that is not there
         app.write(QStringLiteral("sounds/Drop.wav"), QByteArray("not a sound at all"));
         sound.play(app.file(QStringLiteral("sounds/Drop.wav")));
-        QTRY_COMPARE_WITH_TIMEOUT(alerts, 2, 2000);
+        QCOMPARE(alerts, 2);
+    }
+
+    // A countdown whose buzzer file is gone still ends with a sound.
+    void missingBuzzerFileIsHeardAsTheAlert()
+    {
+        QtSoundPlayer &sound = *player;
+        TestApp app(nullptr, nullptr, &sound);
+        AppContext &ctx = *app.ctx;
+        ctx.windows.show(WindowId::Timer);
+        auto &timer = ctx.windows.get<TeachingTimer>();
+        ctx.windows.get<frmSound>().OptAlarm->setChecked(true);
+        ctx.timerSettings.SoundOn = QStringLiteral("False");
+        QFile::remove(app.file(QStringLiteral("sounds/Alarm.wav")));
+        timer.OptSec->setChecked(true);
+        typeAndEnter(timer.txtMin, QStringLiteral("1"));
+        pulse->startRecording();
+        wait(300);
+        app.messages.whileShown = [](const ShownMessage &) { wait(1500); };
+        timer.countdown().Tick();
+        const QList<double> rms = slices(pulse->stopRecording());
+        QCOMPARE(alerts, 1);
+        QVERIFY2(loudSeconds(rms) > 0.2, qPrintable(QString::number(loudSeconds(rms))));
     }
 };
 

@@ -90,6 +90,7 @@ QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer
     list->setFont(font);
     list->setColumnCount(int(columns.size()));
     list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
     int c = 0;
     for (const ReportColumn &column : columns) {
         list->headerItem()->setText(c, column.header);
@@ -117,6 +118,34 @@ QTreeWidgetItem *ReportRowMaker::operator()(const QStringList &cells) const
         if (m_alignments[c])
             row->setTextAlignment(c, Qt::Alignment(m_alignments[c]));
     return row;
+}
+
+namespace {
+// The caption fits between the button's edges as the style draws them.
+bool captionFits(const QPushButton *button, const QFont &font)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return QFontMetrics(font).horizontalAdvance(button->text()) <= contents.width();
+}
+} // namespace
+
+void FinishButtons(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        // A push button outside a dialog ignores Enter unless it is an
+        // automatic default; only a focused button hears the key.
+        button->setAutoDefault(true);
+        if (dynamic_cast<WrappingButton *>(button))
+            continue;
+        QFont font = button->font();
+        while (!captionFits(button, font) && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        if (font != button->font())
+            button->setFont(font);
+    }
 }
 
 void Blank(QLineEdit *box) { box->setText(QStringLiteral(" ")); }

@@ -50,6 +50,7 @@ struct ReportColumn {
     int widthTwips;
     Qt::Alignment alignment;
 };
+// Every column keeps its given width; none stretches to fill the list.
 QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer_list<ReportColumn> columns);
 // Makes rows whose cells are aligned like their column headers.
 class ReportRowMaker {
@@ -60,6 +61,13 @@ public:
 private:
     QList<int> m_alignments; // 0 where the column keeps the default
 };
+
+// The finishing touches every window gets once its controls are placed:
+// Enter presses the push button that has the focus, as on the classroom
+// desktop; and where a caption's face is a stand-in wider than the design
+// face, its size is made just small enough for the caption to fit (buttons
+// that wrap their caption keep their size).
+void FinishButtons(QWidget *window);
 
 enum class Border { Fixed, FixedWithMinimise, Sizable };
 void SetBorder(QWidget *window, Border border);

@@ -9,14 +9,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &title, MessageIcon icon)
 {
     // A box with a parent: one without, closing while every window of the
-    // program is hidden, would end the program.
-    QMessageBox box(owner);
+    // program is hidden, would end the program. A hidden owner (a window
+    // created but not shown) would put the box in a corner of the screen:
+    // the box then stands over the window in use, or the screen's centre.
+    QWidget *over = owner && owner->isVisible() ? owner : QApplication::activeWindow();
+    if (!over || !over->isVisible())
+        over = nullptr;
+    QMessageBox box(over ? over : owner);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -26,6 +33,14 @@ void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &ti
     case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    if (owner && !over)
+        QTimer::singleShot(0, &box, [&box] {
+            if (const QScreen *screen = box.screen()) {
+                QRect frame = box.frameGeometry();
+                frame.moveCenter(screen->availableGeometry().center());
+                box.move(frame.topLeft());
+            }
+        });
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 
 WindowRegistry::~WindowRegistry()
@@ -14,12 +15,35 @@ WindowRegistry::~WindowRegistry()
         delete w.data();
 }
 
+namespace {
+// Centres the window with its frame (once the desktop has given it one).
+void centre(QWidget *w)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
+}
+} // namespace
+
 bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close || event->type() == QEvent::Show)
-        for (Entry &e : m_windows)
-            if (e.instance == watched)
-                e.closing = event->type() == QEvent::Close;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Close || type == QEvent::Show || type == QEvent::Move)
+        for (Entry &e : m_windows) {
+            if (e.instance != watched)
+                continue;
+            if (type == QEvent::Move) {
+                // The desktop frames a window a moment after it is shown.
+                if (e.awaitingFrame && e.instance->frameGeometry().size() != e.instance->size()) {
+                    e.awaitingFrame = false;
+                    centre(e.instance);
+                }
+            } else {
+                e.closing = type == QEvent::Close;
+            }
+        }
     return false;
 }
 
@@ -66,11 +90,16 @@ void WindowRegistry::show(WindowId id)
     Entry &e = m_windows[index(id)];
     if (!e.shownBefore) {
         e.shownBefore = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = w->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            w->move(frame.topLeft());
-        }
+        // A window sized by its layout learns its size only when the
+        // layout runs: placed before that, it would be centred as if it
+        // were 640 x 480.
+        w->ensurePolished();
+        if (QLayout *layout = w->layout())
+            layout->activate();
+        centre(w);
+        e.awaitingFrame = true;
+        w->show();
+        centre(w);
     }
     w->show();
     w->raise();

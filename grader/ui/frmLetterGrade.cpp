@@ -77,6 +77,7 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
     connect(cmdSave, &QPushButton::clicked, this, &frmLetterGrade::cmdSave_Click);
     connect(cmdDefault, &QPushButton::clicked, this, &frmLetterGrade::FillDialogDefaults);
     connect(cmdExit, &QPushButton::clicked, this, &frmLetterGrade::cmdExit_Click);
+    FinishButtons(this);
 }
 
 void frmLetterGrade::Form_Load() { FillDialogFromScale(); }

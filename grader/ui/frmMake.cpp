@@ -36,6 +36,8 @@ QLineEdit *displayBox(QWidget *parent, const char *name, double points, qint32 b
     box->setAlignment(Qt::AlignCenter);
     box->setFont(DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true));
     box->setTextMargins(0, 0, 0, 0);
+    // A figure too wide for the box shows its beginning ("-100", not "100").
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
     QPalette p = box->palette();
     p.setColor(QPalette::Base, ToQColor(back));
     p.setColor(QPalette::Text, text);
@@ -148,6 +150,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     txtSingleProblem->installEventFilter(this);
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
+    FinishButtons(this);
     txtTotalNum->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "context.h"
 #include "frmCard.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -36,6 +37,10 @@ void frmMake::buildMenus()
             connect(action, &QAction::triggered, this, c.run);
         }
     };
+    // The menu bar keeps the desktop's colour when the window is painted.
+    QPalette bar = menuBar()->palette();
+    bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    menuBar()->setPalette(bar);
     addMenu("mnuFile", "File", {{"mnuExit", "Exit", Qt::Key_F6, [this] { Exit(); }}});
     addMenu("mnuEdit", "Edit",
             {{"mnuClear", "Clear", Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},

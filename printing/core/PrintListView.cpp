@@ -113,17 +113,34 @@ private:
             }
             const double cw = round(c.width * m_f);
             const double right = x + cw;
-            QString shown = text;
-            while (m_page.textWidth(shown) >= cw - 5 * m_px - iw && !text.isEmpty()) {
-                text.chop(1);
-                shown = text + QStringLiteral("...");
-            }
+            const QString shown = fitted(text, cw - 5 * m_px - iw);
             m_page.box(x, y0, right, y1, kGrid, false);
             m_page.setCursorY((m_rowHeight - m_page.textHeight(shown)) / 2 + y0 + m_py);
             m_page.setCursorX(cellTextX(c, x, iw, m_page.textWidth(shown)));
             m_page.printText(shown);
             x = right;
         }
+    }
+
+    // The text as it fits the width: whole, or the longest beginning of it
+    // that fits with "..." after it (just "..." when none does). Found by
+    // halving, so a letter of thousands of characters is measured a few
+    // dozen times, not once per character.
+    QString fitted(const QString &text, double width) const
+    {
+        const auto fits = [&](const QString &t) { return m_page.textWidth(t) < width; };
+        if (text.isEmpty() || fits(text))
+            return text;
+        const QString dots = QStringLiteral("...");
+        qsizetype low = 0, high = text.size() - 1; // the answer lies in [low, high]
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (fits(text.left(middle) + dots))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return text.left(low) + dots;
     }
 
     void pageNumber(int p)

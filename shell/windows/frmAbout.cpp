@@ -74,6 +74,7 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     PaintBackground(Label2, kButtonFace); // the notice keeps its own colour
 
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+    FinishButtons(this);
 }
 
 void frmAbout::SetWindowColor(qint32 color) { PaintBackground(this, color); }

@@ -65,6 +65,7 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
 
     connect(cmdTimer, &QPushButton::clicked, this, &frmMenu::cmdTimer_Click);
     connect(cmdMarkwell, &QPushButton::clicked, this, &frmMenu::cmdMarkwell_Click);
+    FinishButtons(this);
     cmdTimer->setFocus();
 }
 

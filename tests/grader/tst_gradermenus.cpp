@@ -102,6 +102,11 @@ private Q_SLOTS:
             QCOMPARE(BackgroundOf(painted), green);
         QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmCard>()), 16711680); // only at the next load
         QCOMPARE(BackgroundOf(about.Label2), kButtonFace);
+        // What the teacher sees: the painted colour itself, and a menu bar
+        // that keeps the desktop's.
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(0, 160, 80));
+        QCOMPARE(letters.lblTo[3]->palette().color(letters.lblTo[3]->backgroundRole()), QColor(0, 160, 80));
+        QCOMPARE(w->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
         QCOMPARE(ReadGradeSettings(settingsFile())->backColor, 16711680); // nothing written yet
 
         // A cancel changes nothing.

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +131,38 @@ private Q_SLOTS:
         QCOMPARE(w->ListView1->topLevelItemCount(), rows);
         QCOMPARE(card().ListView1->topLevelItemCount(), rows);
         QCOMPARE(w->focusWidget(), w->txtSingleProblem);
+    }
+
+    // A figure wider than its large box shows its beginning: the minus sign
+    // of "-100" is what matters.
+    void displayBoxesShowTheStartOfAFigure()
+    {
+        replaceText(w->txtTotalNum, QStringLiteral("1"));
+        typeAndEnter(w->txtSingleProblem, QStringLiteral("2"));
+        QCOMPARE(w->txtSingleGrade->text(), QStringLiteral("-100"));
+        QLineEdit *box = w->txtSingleGrade;
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width()); // it does not fit
+        QCOMPARE(box->cursorPositionAt(QPoint(4, box->height() / 2)), 0);
+    }
+
+    // Columns keep the widths they were given, the last one included.
+    void columnsKeepTheirWidths()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        app->ctx->windows.show(WindowId::Card);
+        for (auto [list, widths] : {std::pair{w->ListView1, QList<int>{73, 67, 67}},
+                                    {card().ListView1, QList<int>{107, 80, 133, 173}}})
+            for (int c = 0; c < widths.size(); ++c)
+                QCOMPARE(list->header()->sectionSize(c), widths[c]);
+    }
+
+    // "Placed in the centre of the screen": the window as it is shown, with
+    // its menu bar and frame, not a window of some default size.
+    void placedInTheCentre()
+    {
+        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((w->frameGeometry().center() - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
     }
 
     void negativeTotalOnlyEmptiesTheCard()

@@ -54,6 +54,16 @@ private Q_SLOTS:
         QCOMPARE(d->txtLetterGrade[14]->nextInFocusChain(), d->cmdDefault);
     }
 
+    // The dialog opens with the focus on "Save Changes": Enter presses it.
+    void enterPressesTheFocusedButton()
+    {
+        d->txtLetterGrade[0]->setText(QStringLiteral("Top"));
+        d->cmdSave->setFocus();
+        QTest::keyClick(d->cmdSave, Qt::Key_Return);
+        QCOMPARE(app->ctx->grader.scale[0].LetterGrade, QStringLiteral("Top"));
+        QVERIFY(!d->isVisible());
+    }
+
     void saveWithoutChanges()
     {
         app->ctx->grader.problemTotal = 0;

@@ -1,9 +1,13 @@
-// The help viewer of the desktop seam: one window for the help file, brought
-// to the front when asked again, and its own complaint for a missing file.
+// The desktop seams on Qt: the help viewer (one window for the help file,
+// brought to the front when asked again, its own complaint for a missing
+// file) and where a message box appears when its owner is hidden.
 #include "qtplatform.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -43,6 +47,45 @@ private Q_SLOTS:
         desktop.showHelp(QStringLiteral("/nonexistent/Help/Quillbox.html"), nullptr);
         QCOMPARE(viewers().size(), 1);
         QVERIFY(viewers().first()->toPlainText().contains(QLatin1String("cannot be opened")));
+    }
+
+    // A hidden owner (the grade card printing while only the grader window
+    // shows) puts the box over the window in use, or in the screen's centre.
+    void messageOfAHiddenOwnerIsCentred_data()
+    {
+        QTest::addColumn<bool>("windowInUse");
+        QTest::newRow("over the window in use") << true;
+        QTest::newRow("no window in use") << false;
+    }
+    void messageOfAHiddenOwnerIsCentred()
+    {
+        QFETCH(bool, windowInUse);
+        QWidget hidden;
+        hidden.resize(300, 200);
+        QWidget inUse;
+        inUse.setGeometry(500, 300, 320, 240);
+        if (windowInUse) {
+            inUse.show();
+            inUse.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&inUse));
+        }
+        QPoint seenAt;
+        QTimer watch;
+        int looks = 0;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && ++looks == 5) { // once it has settled where it goes
+                seenAt = box->frameGeometry().center();
+                box->accept();
+            }
+        });
+        watch.start(20);
+        QtMessageBoxes().show(&hidden, QStringLiteral("There is no default printer."), QStringLiteral("Markwell 3.0"),
+                              MessageIcon::Exclamation);
+        const QPoint expected = windowInUse ? inUse.frameGeometry().center()
+                                            : QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((seenAt - expected).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(seenAt.x()).arg(seenAt.y())));
     }
 };
 

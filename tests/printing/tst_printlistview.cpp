@@ -128,6 +128,7 @@ private Q_SLOTS:
         QTest::newRow("exactly the limit is shortened") << "abcdefghijklmno" << "abcdefghijk...";
         QTest::newRow("longer") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijk...";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("a hundred thousand characters") << QString(100'000, QLatin1Char('a')) << "aaaaaaaaaaa...";
     }
     void shortening()
     {
@@ -139,6 +140,8 @@ private Q_SLOTS:
         RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, list, QString()).ok);
         QCOMPARE(log.texts()[3].section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0), shown);
+        // However long the text, it is measured a few dozen times at most.
+        QVERIFY2(page.measured < 100, qPrintable(QString::number(page.measured)));
     }
 
     void narrowColumnsAndHeadersAndIcons()

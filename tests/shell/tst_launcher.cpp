@@ -4,7 +4,10 @@
 #include "TeachingTimer.h"
 #include "colors.h"
 #include "controls.h"
+#include "frmAbout.h"
 #include "frmCard.h"
+#include "frmLetterGrade.h"
+#include "gradesettingsformat.h"
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "frmSound.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 class TestLauncher : public QObject {
@@ -61,6 +65,44 @@ private Q_SLOTS:
         QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmMake>()), 16711680);
         QCOMPARE(QApplication::focusWidget(), menu->cmdTimer);
         QVERIFY(app->sound.played.isEmpty());
+    }
+
+    // The colours the files hold are the colours on screen, one widget of
+    // each window looked at through its palette.
+    void everyWindowShowsItsColour()
+    {
+        TestApp fresh;
+        TimerSettings timer;
+        timer.BackColor = RgbValue(0, 128, 0);
+        fresh.write(QStringLiteral("Settings/Settings.txt"), WriteTimerSettings(timer));
+        fresh.write(QStringLiteral("MarkwellSettings/Settings.txt"), WriteGradeSettings({RgbValue(250, 200, 10), DefaultScale()}));
+        fresh.start();
+        WindowRegistry &windows = fresh.ctx->windows;
+        const QColor green(0, 128, 0), yellow(250, 200, 10);
+        const auto shown = [](QWidget *w) { return w->palette().color(w->backgroundRole()); };
+        QCOMPARE(shown(windows.get<frmMenu>().Picture1[0]), green);
+        QCOMPARE(shown(windows.get<TeachingTimer>().OptSec), green);
+        QCOMPARE(shown(windows.get<frmSound>().OptDrop), green);
+        QCOMPARE(shown(windows.get<frmMake>().lblTotalNum), yellow);
+        QCOMPARE(shown(&windows.get<frmCard>()), yellow);
+        QCOMPARE(shown(windows.get<frmAbout>().Label3), yellow);
+        QCOMPARE(shown(windows.get<frmLetterGrade>().lblEqual[7]), yellow);
+    }
+
+    // Whatever face stands in for a design face, no caption is clipped.
+    void everyCaptionFitsItsButton()
+    {
+        for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
+                            WindowId::Timer, WindowId::Sound}) {
+            for (QPushButton *b : app->ctx->windows.touch(id)->findChildren<QPushButton *>()) {
+                if (dynamic_cast<WrappingButton *>(b))
+                    continue;
+                QStyleOptionButton option;
+                option.initFrom(b);
+                const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= room.width(), qPrintable(b->text()));
+            }
+        }
     }
 
     void toolButtonsClickAndShowOneWindow_data()

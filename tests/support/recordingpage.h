@@ -32,7 +32,12 @@ public:
     void setFontSize(double points) override { m_size = points; }
     void setBold(bool on) override { m_bold = on; }
     void setUnderline(bool on) override { m_underline = on; }
-    double textWidth(const QString &text) const override { return text.size() * 10.0 * m_size; }
+    double textWidth(const QString &text) const override
+    {
+        ++measured;
+        return text.size() * 10.0 * m_size;
+    }
+    mutable int measured = 0; // how many times a text was measured
     double textHeight(const QString &) const override { return 20.0 * m_size; }
     double cursorX() const override { return m_x; }
     double cursorY() const override { return m_y; }

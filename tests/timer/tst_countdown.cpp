@@ -70,6 +70,9 @@ int ticksToEnd(Countdown &c, FakeTimerWindow &w, int limit)
 {
     for (int n = 1; n <= limit; ++n) {
         c.Tick();
+        // A display the class could not read counts as never ending.
+        if (w.display().contains(QLatin1Char('e'), Qt::CaseInsensitive))
+            return -1;
         if (!w.running)
             return n;
     }
@@ -128,7 +131,8 @@ private Q_SLOTS:
     void everyAcceptedEntryEnds_data()
     {
         QTest::addColumn<QString>("entry");
-        for (const char *e : {"1", "1.5", "1.", "5.25", "9.99", "10.5", "59.9", "60", "98.5", "99", "010", "01"}) {
+        for (const char *e : {"1", "1.5", "1.", "5.25", "9.99", "10.5", "59.9", "60", "98.5", "99", "010", "01",
+                              "1.0001", "2.00001", "1.0000000000001"}) {
             QTest::addRow("%s minutes", e) << QString::fromLatin1(e);
         }
     }

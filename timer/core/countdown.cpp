@@ -11,8 +11,17 @@ const QString kRangeMessage = QStringLiteral("Please enter a number from 1 to 99
 const QString kZero = QStringLiteral("00");
 
 // The digits of a whole number, without blanks or leading zeros; a
-// fractional value keeps its fraction ("0.5").
-QString decimalText(double value) { return QString::number(value, 'g', 15); }
+// fractional value keeps its fraction ("0.5"), to ten places at most and
+// never in exponent form, which the next tick could not read.
+QString decimalText(double value)
+{
+    QString text = QString::number(value, 'f', 10);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
 
 // At least two digits. A fractional count of seconds goes up to the next
 // whole second, so that it still reaches the end.

@@ -125,6 +125,7 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     connect(cmdStop, &QPushButton::clicked, this, [this] { m_countdown.StopCommand(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { m_countdown.ClearCommand(); });
     txtMin->installEventFilter(this);
+    FinishButtons(this);
 }
 
 TeachingTimer::~TeachingTimer() = default;

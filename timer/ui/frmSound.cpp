@@ -100,6 +100,7 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 
     connect(cmdTest, &QPushButton::clicked, this, &frmSound::cmdTest_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmSound::cmdExit_Click);
+    FinishButtons(this);
 }
 
 void frmSound::Form_Load()

@@ -1,5 +1,7 @@
 // Printing the grade card through the real QPrinter page surface to PDF:
-// 999 rows, median of several runs; and a 32767-row card once.
+// 999 rows, median of several runs; a 32767-row card once; and a 10-row
+// card whose letters are far too long for their cells (the printing
+// shortens them with "...").
 //   bench_print [COPY.pdf]   keeps a copy of the 999-row card
 #include "GraderCommands.h"
 #include "GraderFunctions.h"
@@ -35,5 +37,13 @@ int main(int argc, char *argv[])
         if (total == 999 && argc > 1)
             QFile::copy(pdf, QString::fromLocal8Bit(argv[1]));
     }
+    for (GradeLine &line : quillbox.ctx->grader.scale)
+        line.LetterGrade = QString(10'000, QLatin1Char('W'));
+    make.txtTotalNum->setText(QStringLiteral("10"));
+    GraderFunctions::BuildGradeList(*quillbox.ctx);
+    std::vector<double> ms;
+    for (int i = 0; i < 5; ++i)
+        ms.push_back(timeMs([&] { GraderCommands::Print(*quillbox.ctx, &make); }));
+    std::printf("grade card of 10 rows with 10,000-character letters: median %.0f ms over 5 runs\n", median(ms));
     return quillbox.messages.shown.empty() ? 0 : 1;
 }

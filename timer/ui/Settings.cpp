@@ -32,7 +32,7 @@ void LoadTimerSettings(AppContext &ctx)
         TellUnreadableSettings(ctx, path, kTimerTitle, QStringLiteral("colour, buzzer and sound settings"));
     // Without a file the record's design state is applied all the same, so
     // that the launcher and the timer share one colour.
-    const TimerSettings s = ctx.timerSettings; // a copy: applying moves options
+    const TimerSettings &s = ctx.timerSettings;
 
     ApplyToTimerWindow(s, ctx.windows.get<TeachingTimer>());
     ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(s.BackColor);

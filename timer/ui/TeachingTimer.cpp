@@ -135,7 +135,7 @@ TeachingTimer::~TeachingTimer() = default;
 // selection.
 void TeachingTimer::Form_Load()
 {
-    Settings::ApplyToTimerWindow(TimerSettings(m_ctx.timerSettings), *this);
+    Settings::ApplyToTimerWindow(m_ctx.timerSettings, *this);
     setTicking(false);
     m_ctx.SharedBackColor = BackgroundOf(this);
 }

@@ -105,7 +105,7 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 
 void frmSound::Form_Load()
 {
-    SelectOptions(TimerSettings(m_ctx.timerSettings), kChooserOrder);
+    SelectOptions(m_ctx.timerSettings, kChooserOrder);
     SetBackColor(m_ctx.SharedBackColor);
 }
 

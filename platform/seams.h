@@ -40,6 +40,8 @@ public:
     virtual qint32 choose(QWidget *owner, qint32 initial) = 0;
 };
 
+class PrinterSeam;
+
 class ProgramFolder {
 public:
     explicit ProgramFolder(QString folder) : m_folder(std::move(folder)) {}
@@ -49,4 +51,14 @@ public:
 
 private:
     QString m_folder;
+};
+
+// The seams as main wires them, handed to every window.
+struct Platform {
+    MessageBoxes &messages;
+    SoundPlayer &sound;
+    Desktop &desktop;
+    ColorChooser &colors;
+    ProgramFolder folder;
+    PrinterSeam *printer = nullptr; // the default printer when none is given
 };

@@ -1,7 +1,7 @@
 #include "listprinting.h"
 
 #include "PrintListView.h"
-#include "context.h"
+#include "seams.h"
 #include "printerseam.h"
 #include "twips.h"
 
@@ -33,7 +33,7 @@ ListDescription DescribeList(const QTreeWidget *list)
 }
 
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title,
-               double fontSize)
+               double fontSize, const QString &failureTitle)
 {
     DefaultPrinterSeam defaultPrinter;
     PrinterSeam &seam = platform.printer ? *platform.printer : defaultPrinter;
@@ -51,8 +51,9 @@ bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, 
         else
             QApplication::restoreOverrideCursor();
     };
-    env.failureMessage = [&](const QString &text, const QString &title) {
-        platform.messages.show(owner, text, title, MessageIcon::Exclamation);
+    env.failureMessage = [&](const QString &text, const QString &boxTitle) {
+        platform.messages.show(owner, text, boxTitle, MessageIcon::Exclamation);
     };
+    env.failureTitle = failureTitle;
     return gPrintListView(*page, list, title, env);
 }

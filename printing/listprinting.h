@@ -11,6 +11,6 @@ class QWidget;
 ListDescription DescribeList(const QTreeWidget *list);
 
 // Prints with the body font at fontSize points; true when the document was
-// ended normally.
+// ended normally. A failure is told in a box titled failureTitle.
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title,
-               double fontSize);
+               double fontSize, const QString &failureTitle);

@@ -31,7 +31,7 @@ void PrintGradeCard(AppContext &ctx)
     frmCard &card = ctx.windows.get<frmCard>();
     const QString title = QStringLiteral("Markwell 3.0 Grade Card") + QString(5, QLatin1Char(' '))
         + ShellActions::MarkwellProductUrl;
-    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14);
+    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle);
 }
 
 } // namespace GraderCommands

@@ -41,9 +41,9 @@ void frmCard::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("Print"))
         GraderCommands::Print(m_ctx, this);
     else if (key == QLatin1String("Help"))
-        ShellActions::ShowHelpFile(m_ctx, this);
+        ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx, ShellActions::MakerWebsiteUrl);
+        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
     else if (key == QLatin1String("Exit"))
         close();
 }

@@ -48,9 +48,9 @@ void frmMake::buildMenus()
               [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
     addMenu("mnuOptions", "Options", {{"mnuBackground", "Background Color", Qt::Key_F8, [this] { ChooseBackColor(); }}});
     addMenu("mnuHelp2", "Help",
-            {{"mnuHelp", "Help", Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx, this); }},
+            {{"mnuHelp", "Help", Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
              {"mnuWebsite", "Website", Qt::Key_F9,
-              [this] { ShellActions::OpenWebPage(m_ctx, ShellActions::MakerWebsiteUrl); }},
+              [this] { ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl); }},
              {"mnuAbout", "About", Qt::Key_F10, [this] { OpenAfterSaving(WindowId::About); }}});
 }
 
@@ -67,9 +67,9 @@ void frmMake::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Options"))
         ChooseBackColor();
     else if (key == QLatin1String("Help"))
-        ShellActions::ShowHelpFile(m_ctx, this);
+        ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx, ShellActions::MakerWebsiteUrl);
+        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
     else if (key == QLatin1String("Exit"))
         Exit();
 }

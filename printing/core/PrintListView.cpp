@@ -173,11 +173,11 @@ bool gPrintListView(PageSurface &page, const ListDescription &list, const QStrin
         Printer(page, list, env).run(title);
     } catch (const PrintFailure &failure) {
         env.busyPointer(false);
-        env.failureMessage(PrintFailureText(failure), QStringLiteral("Markwell3"));
+        env.failureMessage(PrintFailureText(failure), env.failureTitle);
         return false;
     } catch (const std::exception &e) {
         env.busyPointer(false);
-        env.failureMessage(PrintFailureText({7, QString::fromLocal8Bit(e.what())}), QStringLiteral("Markwell3"));
+        env.failureMessage(PrintFailureText({7, QString::fromLocal8Bit(e.what())}), env.failureTitle);
         return false;
     }
     env.busyPointer(false);

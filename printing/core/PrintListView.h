@@ -13,8 +13,9 @@ struct PrintEnvironment {
     int px = 15; // the display's twips per pixel
     int py = 15;
     std::function<void(bool busy)> busyPointer = [](bool) {};
-    // Shown on failure: the text, with the application's title.
+    // Shown on failure: the text, with failureTitle.
     std::function<void(const QString &text, const QString &title)> failureMessage = [](const QString &, const QString &) {};
+    QString failureTitle;
 };
 
 // Returns true when the document was ended normally, false after the

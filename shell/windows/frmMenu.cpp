@@ -105,9 +105,9 @@ void frmMenu::cmdMarkwell_Click()
 void frmMenu::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("Help"))
-        ShellActions::ShowHelpFile(m_ctx, this);
+        ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx, ShellActions::MakerWebsiteUrl);
+        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
     else if (key == QLatin1String("Exit"))
         // Ends at once: no window's closing steps run, nothing is saved.
         QCoreApplication::exit(0);

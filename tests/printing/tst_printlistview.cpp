@@ -33,6 +33,7 @@ Run print(RecordingPage &page, const ListDescription &list, const QString &title
     PrintEnvironment env;
     env.busyPointer = [&](bool b) { run.busy << b; };
     env.failureMessage = [&](const QString &text, const QString &t) { run.failures << t + QLatin1Char('|') + text; };
+    env.failureTitle = QStringLiteral("Markwell3");
     run.ok = gPrintListView(page, list, title, env);
     return run;
 }

@@ -101,7 +101,7 @@ void Countdown::SetCountdown()
     }
     if (*value > 99 || *value < 1) {
         m_s.play(TimerSound::Blip);
-        m_s.message(kRangeMessage, QStringLiteral("Markwell3"), MessageIcon::None);
+        m_s.message(kRangeMessage, kApplicationTitle, MessageIcon::None);
         return;
     }
     const QString shown = *value < 10 ? QLatin1Char('0') + entry : entry;

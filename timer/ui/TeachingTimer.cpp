@@ -181,23 +181,23 @@ void TeachingTimer::Toolbar1_ButtonClick(const QString &key)
 {
     using namespace ShellActions;
     if (key == QLatin1String("Help")) {
-        ShowHelpFile(m_ctx, this);
+        ShowHelpFile(m_ctx.platform, this);
     } else if (key == QLatin1String("Markwell")) {
         close();
         m_ctx.windows.show(WindowId::Make);
     } else if (key == QLatin1String("Rotaboard")) {
-        OpenWebPage(m_ctx, RotaboardUrl);
+        OpenWebPage(m_ctx.platform, RotaboardUrl);
     } else if (key == QLatin1String("Spellwick")) {
-        OpenWebPage(m_ctx, SpellwickUrl);
+        OpenWebPage(m_ctx.platform, SpellwickUrl);
     } else if (key == QLatin1String("Sumdeck")) {
-        OpenWebPage(m_ctx, SumdeckUrl);
+        OpenWebPage(m_ctx.platform, SumdeckUrl);
     } else if (key == QLatin1String("Back")) {
         ChooseBackColor();
     } else if (key == QLatin1String("Sound")) {
         m_ctx.windows.show(WindowId::Sound);
     } else if (key == QLatin1String("Website")) {
         SoundFunctions::PlayClick(m_ctx);
-        OpenWebPage(m_ctx, MakerWebsiteUrl);
+        OpenWebPage(m_ctx.platform, MakerWebsiteUrl);
     } else if (key == QLatin1String("Exit")) {
         SoundFunctions::PlayClick(m_ctx);
         close();

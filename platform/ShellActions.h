@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct AppContext;
+struct Platform;
 class QWidget;
 
 namespace ShellActions {
@@ -19,7 +19,7 @@ extern const QString MarkwellProductUrl;
 
 extern const QString kHelpFile;
 
-void ShowHelpFile(AppContext &ctx, QWidget *owner);
-void OpenWebPage(AppContext &ctx, const QString &address);
+void ShowHelpFile(Platform &platform, QWidget *owner);
+void OpenWebPage(Platform &platform, const QString &address);
 
 } // namespace ShellActions

@@ -1,5 +1,6 @@
-// What every window is handed: the desktop seams, the window registry and
-// the application-wide values that live for the whole run.
+// Where the two tools meet: what every window is handed, that is the
+// desktop seams, the window registry, and the application-wide values of
+// both tools that live for the whole run.
 #pragma once
 
 #include "graderstate.h"
@@ -9,17 +10,6 @@
 #include "windowregistry.h"
 
 #include <vector>
-
-class PrinterSeam;
-
-struct Platform {
-    MessageBoxes &messages;
-    SoundPlayer &sound;
-    Desktop &desktop;
-    ColorChooser &colors;
-    ProgramFolder folder;
-    PrinterSeam *printer = nullptr;
-};
 
 struct AppContext {
     explicit AppContext(Platform p) : platform(std::move(p)) {}

@@ -1,6 +1,6 @@
 #include "ShellActions.h"
 
-#include "context.h"
+#include "seams.h"
 
 namespace ShellActions {
 
@@ -12,13 +12,13 @@ const QString MarkwellProductUrl = QStringLiteral("www.example.com/markwell");
 
 const QString kHelpFile = QStringLiteral("\\Help\\Quillbox.html");
 
-void ShowHelpFile(AppContext &ctx, QWidget *owner)
+void ShowHelpFile(Platform &platform, QWidget *owner)
 {
     // Formed anew each time, so a help folder put back while the program
     // runs is found.
-    ctx.platform.desktop.showHelp(ctx.platform.folder.file(kHelpFile), owner);
+    platform.desktop.showHelp(platform.folder.file(kHelpFile), owner);
 }
 
-void OpenWebPage(AppContext &ctx, const QString &address) { ctx.platform.desktop.openWebPage(address); }
+void OpenWebPage(Platform &platform, const QString &address) { platform.desktop.openWebPage(address); }
 
 } // namespace ShellActions

@@ -1,6 +1,6 @@
 // Starts Quillbox with the desktop's own message boxes, sound, browser,
 // help viewer, colour chooser and printer.
-#include "Quillbox.h"
+#include "startup.h"
 #include "context.h"
 #include "printerseam.h"
 #include "qtplatform.h"

@@ -3,7 +3,7 @@
 // card whose letters are far too long for their cells (the printing
 // shortens them with "...").
 //   bench_print [COPY.pdf]   keeps a copy of the 999-row card
-#include "GraderCommands.h"
+#include "gradecardprinting.h"
 #include "GraderFunctions.h"
 #include "benchutil.h"
 #include "frmMake.h"
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
         quillbox.messages.shown.clear(); // the reminder that 32767 is over 999
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i)
-            ms.push_back(timeMs([&] { GraderCommands::Print(*quillbox.ctx, &make); }));
+            ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make); }));
         std::printf("grade card of %5d rows to PDF: median %.0f ms over %d runs, %lld KiB, %s\n", total,
                     median(ms), runs, QFileInfo(pdf).size() / 1024,
                     quillbox.messages.shown.empty() ? "no failure" : "FAILED");
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     GraderFunctions::BuildGradeList(*quillbox.ctx);
     std::vector<double> ms;
     for (int i = 0; i < 5; ++i)
-        ms.push_back(timeMs([&] { GraderCommands::Print(*quillbox.ctx, &make); }));
+        ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make); }));
     std::printf("grade card of 10 rows with 10,000-character letters: median %.0f ms over 5 runs\n", median(ms));
     return quillbox.messages.shown.empty() ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // shows one empty window (minimal_window, linked with Qt Widgets alone),
 // measured in the same run as separate processes; and the peak memory of each.
 //   bench_startup [RUNS]
-#include "Quillbox.h"
+#include "startup.h"
 #include "benchutil.h"
 #include "context.h"
 #include "printerseam.h"

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QLineEdit;
 class QTreeWidget;
@@ -19,6 +20,26 @@ class QTreeWidgetItem;
 // A font by its design face, falling back to the nearest face the desktop
 // has (Liberation Sans stands in for Arial with the same metrics).
 QFont DesignFont(const QString &face, double points, bool bold = false);
+
+// A control as the windows name it: its object name (the program's name
+// for it, such as "cmdSave"), its caption where its kind has one, and its
+// font where it does not take its window's.
+template <class Control>
+Control *Named(QWidget *parent, const char *name, const QString &caption = {},
+               const std::optional<QFont> &font = std::nullopt)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    if constexpr (requires { control->setTitle(caption); })
+        control->setTitle(caption);
+    else if constexpr (requires { control->setText(caption); })
+        control->setText(caption);
+    else if constexpr (requires { control->setPlainText(caption); })
+        control->setPlainText(caption);
+    if (font)
+        control->setFont(*font);
+    return control;
+}
 
 struct ToolButtonSpec {
     QString key;

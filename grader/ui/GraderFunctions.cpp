@@ -29,7 +29,7 @@ void tell(AppContext &ctx, const QString &text)
 }
 
 // The total as read, or no value when it does not fit a whole number of
-// problems; a too large one has been answered with message B.
+// problems; a too large one has been answered with kMessageTotalTooLarge.
 struct Total {
     std::optional<qint16> value;
     bool tooLarge = false;

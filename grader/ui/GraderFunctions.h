@@ -7,8 +7,8 @@
 
 struct AppContext;
 
-extern const QString kMessageTotalMissing; // message A
-extern const QString kMessageTotalTooLarge; // message B
+extern const QString kMessageTotalMissing;  // no total to grade
+extern const QString kMessageTotalTooLarge; // a total over 999
 extern const QString kMessageWrongTooLarge;
 
 namespace GraderFunctions {

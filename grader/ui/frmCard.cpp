@@ -1,6 +1,6 @@
 #include "frmCard.h"
 
-#include "GraderCommands.h"
+#include "gradecardprinting.h"
 #include "ShellActions.h"
 #include "colors.h"
 #include "context.h"
@@ -39,7 +39,7 @@ void frmCard::SetBackColor(qint32 color) { PaintBackground(this, color); }
 void frmCard::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("Print"))
-        GraderCommands::Print(m_ctx, this);
+        GradeCardPrinting::Print(m_ctx, this);
     else if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))

@@ -20,20 +20,16 @@ const QString kTitle = QStringLiteral("Markwell 3.0");
 
 QLineEdit *lineBox(QWidget *parent, const char *name, int left, int top)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    auto *box = Named<QLineEdit>(parent, name, {}, DesignFont(QStringLiteral("Arial"), 12, true));
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
     PlaceTwips(box, left, top, 735, 375);
     return box;
 }
 
 QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = Named<QLabel>(parent, name, caption, DesignFont(QStringLiteral("Arial"), 12, true));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
     PlaceTwips(label, left, top, 375, 255);
     return label;
 }
@@ -55,14 +51,11 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
         lblEqual[i] = lineLabel(this, "lblEqual", QStringLiteral("="), 2160, top + 120);
         txtLetterGrade[i] = lineBox(this, "txtLetterGrade", 2640, top);
     }
-    cmdSave = new QPushButton(QStringLiteral("Save Changes"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave = Named<QPushButton>(this, "cmdSave", QStringLiteral("Save Changes"));
     PlaceTwips(cmdSave, 120, 7440, 1215, 375);
-    cmdDefault = new QPushButton(QStringLiteral("Default"), this);
-    cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
+    cmdDefault = Named<QPushButton>(this, "cmdDefault", QStringLiteral("Default"));
     PlaceTwips(cmdDefault, 1440, 7440, 1095, 375);
-    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
     PlaceTwips(cmdExit, 2640, 7440, 975, 375);
 
     // Save, Exit, line 0 across, then each column of lines 1-14, Default last.

@@ -1,40 +1,39 @@
+// The grader window: its controls, the list's clicks and keys, and its menu
+// bar and toolbar commands (opening the other grader windows after a save
+// and reload of the settings, printing, the background colour for all
+// grader windows, help, website and Exit).
 #include "frmMake.h"
 
-#include "GraderFunctions.h"
-#include "MarkwellSettings.h"
 #include "colors.h"
+#include "colortargets.h"
 #include "context.h"
 #include "controls.h"
+#include "frmCard.h"
+#include "gradecardprinting.h"
+#include "GraderFunctions.h"
+#include "MarkwellSettings.h"
+#include "ShellActions.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
 
-QLineEdit *inputBox(QWidget *parent, const char *name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
-    return box;
-}
-
 // The display boxes are written by the program only, so they are read-only.
 QLineEdit *displayBox(QWidget *parent, const char *name, double points, qint32 back, const QColor &text)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    auto *box = Named<QLineEdit>(parent, name, {}, DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true));
     box->setTextMargins(0, 0, 0, 0);
     // A figure too wide for the box shows its beginning ("-100", not "100").
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
@@ -43,30 +42,6 @@ QLineEdit *displayBox(QWidget *parent, const char *name, double points, qint32 b
     p.setColor(QPalette::Text, text);
     box->setPalette(p);
     return box;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(DesignFont(QStringLiteral("Arial"), 9.75, true));
-    return b;
-}
-
-QLabel *prompt(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    return l;
-}
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFocusPolicy(Qt::NoFocus);
-    return f;
 }
 
 } // namespace
@@ -93,13 +68,18 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
                            [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 9450, 870);
 
-    lblTotalNum = prompt(client, "lblTotalNum", QStringLiteral("Enter Total Number of Problems"));
+    const QFont entryFont = DesignFont(QStringLiteral("Arial"), 18, true);
+    const QFont buttonFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont promptFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+
+    lblTotalNum = Named<QLabel>(client, "lblTotalNum", QStringLiteral("Enter Total Number of Problems"), promptFont);
     PlaceTwips(lblTotalNum, 120, 960, 2775, 255);
-    txtTotalNum = inputBox(client, "txtTotalNum");
+    txtTotalNum = Named<QLineEdit>(client, "txtTotalNum", {}, entryFont);
+    txtTotalNum->setAlignment(Qt::AlignCenter);
     PlaceTwips(txtTotalNum, 120, 1200, 855, 510);
-    cmdCalculateList = button(client, "cmdCalculateList", QStringLiteral("Grade List"));
+    cmdCalculateList = Named<QPushButton>(client, "cmdCalculateList", QStringLiteral("Grade List"), buttonFont);
     PlaceTwips(cmdCalculateList, 1080, 1200, 1695, 495);
-    cmdClearList = button(client, "cmdClearList", QStringLiteral("Clear"));
+    cmdClearList = Named<QPushButton>(client, "cmdClearList", QStringLiteral("Clear"), buttonFont);
     PlaceTwips(cmdClearList, 2880, 1200, 735, 495);
 
     ListView1 = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true),
@@ -108,31 +88,34 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
                                 {QStringLiteral("LTR"), 1000, Qt::AlignHCenter}});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
 
-    lblIncorrectAnswers = prompt(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"));
+    lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"), promptFont);
     PlaceTwips(lblIncorrectAnswers, 3840, 960, 3135, 255);
-    txtSingleProblem = inputBox(client, "txtSingleProblem");
+    txtSingleProblem = Named<QLineEdit>(client, "txtSingleProblem", {}, entryFont);
+    txtSingleProblem->setAlignment(Qt::AlignCenter);
     PlaceTwips(txtSingleProblem, 3840, 1200, 855, 510);
-    cmdCalculateGrade = button(client, "cmdCalculateGrade", QStringLiteral("Single Grade"));
+    cmdCalculateGrade = Named<QPushButton>(client, "cmdCalculateGrade", QStringLiteral("Single Grade"), buttonFont);
     PlaceTwips(cmdCalculateGrade, 4800, 1200, 1455, 495);
-    cmdClearSingle = button(client, "cmdClearSingle", QStringLiteral("Clear"));
+    cmdClearSingle = Named<QPushButton>(client, "cmdClearSingle", QStringLiteral("Clear"), buttonFont);
     PlaceTwips(cmdClearSingle, 6360, 1200, 735, 495);
 
-    Frame2 = frame(client, "Frame2", QStringLiteral("Number of Wrong Answers"));
+    Frame2 = Named<QGroupBox>(client, "Frame2", QStringLiteral("Number of Wrong Answers"));
     PlaceTwips(Frame2, 3840, 1800, 2775, 2415);
     txtNumberMissed = displayBox(Frame2, "txtNumberMissed", 72, kButtonShadow, palette().color(QPalette::Text));
     PlaceTwips(txtNumberMissed, 120, 240, 2535, 2055);
 
-    Frame5 = frame(client, "Frame5", QStringLiteral("Letter Grade"));
+    Frame5 = Named<QGroupBox>(client, "Frame5", QStringLiteral("Letter Grade"));
     PlaceTwips(Frame5, 6600, 1800, 2775, 2415);
     txtLetterGrade = displayBox(Frame5, "txtLetterGrade", 72, kButtonShadow, QColor(0, 0, 192));
     PlaceTwips(txtLetterGrade, 120, 240, 2580, 2055);
 
-    Frame4 = frame(client, "Frame4", QStringLiteral("Grade"));
+    Frame4 = Named<QGroupBox>(client, "Frame4", QStringLiteral("Grade"));
     PlaceTwips(Frame4, 3840, 4200, 5535, 4095);
     txtSingleGrade = displayBox(Frame4, "txtSingleGrade", 140.25, RgbValue(255, 255, 255), QColor(192, 0, 0));
     PlaceTwips(txtSingleGrade, 120, 240, 5295, 3705);
 
-    // Tab order as designed; frames and labels take no focus.
+    // Tab order: the total box and its two buttons, the list, the letter
+    // and grade displays, the wrong-answers box and its two buttons, and
+    // the wrong-answers display last; frames and labels take no focus.
     QWidget *order[] = {txtTotalNum, cmdCalculateList, cmdClearList, ListView1, txtLetterGrade,
                         txtSingleGrade, txtSingleProblem, cmdCalculateGrade, cmdClearSingle, txtNumberMissed};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
@@ -198,4 +181,103 @@ void frmMake::cmdClearSingle_Click()
     Blank(txtSingleGrade);
     Blank(txtNumberMissed);
     Blank(txtLetterGrade);
+}
+
+void frmMake::buildMenus()
+{
+    struct Command {
+        const char *name;
+        const char *caption;
+        Qt::Key key;
+        std::function<void()> run;
+    };
+    const auto addMenu = [this](const char *name, const char *title, std::initializer_list<Command> commands) {
+        QMenu *menu = menuBar()->addMenu(QLatin1String(title));
+        menu->setObjectName(QLatin1String(name));
+        for (const Command &c : commands) {
+            QAction *action = menu->addAction(QLatin1String(c.caption));
+            action->setObjectName(QLatin1String(c.name));
+            action->setShortcut(QKeySequence(c.key));
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, c.run);
+        }
+    };
+    // The menu bar keeps the desktop's colour when the window is painted.
+    QPalette bar = menuBar()->palette();
+    bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    menuBar()->setPalette(bar);
+    addMenu("mnuFile", "File", {{"mnuExit", "Exit", Qt::Key_F6, [this] { Exit(); }}});
+    addMenu("mnuEdit", "Edit",
+            {{"mnuClear", "Clear", Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},
+             {"mnuGradeParameters", "Letter Parameters", Qt::Key_F7,
+              [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
+    addMenu("mnuOptions", "Options", {{"mnuBackground", "Background Color", Qt::Key_F8, [this] { ChooseBackColor(); }}});
+    addMenu("mnuHelp2", "Help",
+            {{"mnuHelp", "Help", Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
+             {"mnuWebsite", "Website", Qt::Key_F9,
+              [this] { ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl); }},
+             {"mnuAbout", "About", Qt::Key_F10, [this] { OpenAfterSaving(WindowId::About); }}});
+}
+
+void frmMake::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("Clear"))
+        GraderFunctions::ClearGradeList(m_ctx);
+    else if (key == QLatin1String("Print"))
+        GradeCardPrinting::Print(m_ctx, this);
+    else if (key == QLatin1String("Card"))
+        ShowGradeCard();
+    else if (key == QLatin1String("Letter"))
+        OpenAfterSaving(WindowId::LetterGrade);
+    else if (key == QLatin1String("Options"))
+        ChooseBackColor();
+    else if (key == QLatin1String("Help"))
+        ShellActions::ShowHelpFile(m_ctx.platform, this);
+    else if (key == QLatin1String("Website"))
+        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+    else if (key == QLatin1String("Exit"))
+        Exit();
+}
+
+// The save and reload hand the current colour and scale to every grader
+// window before the next one is shown.
+void frmMake::OpenAfterSaving(WindowId window)
+{
+    MarkwellSettings::SaveAndReload(m_ctx);
+    m_ctx.windows.show(window);
+}
+
+void frmMake::ShowGradeCard()
+{
+    MarkwellSettings::SaveAndReload(m_ctx);
+    m_ctx.windows.get<frmCard>().ListView1->clear();
+    GraderFunctions::BuildGradeList(m_ctx);
+    if (m_ctx.grader.problemTotal != 0)
+        m_ctx.windows.show<frmCard>();
+}
+
+void frmMake::ChooseBackColor()
+{
+    const qint32 color = m_ctx.platform.colors.choose(this, m_ctx.grader.backColor);
+    m_ctx.grader.backColor = color;
+    // Painted in this order; windows not open yet are created hidden and
+    // show the colour when they are next opened.
+    PaintBackground(this, color);
+    PaintBackground(Frame2, color);
+    PaintBackground(Frame4, color);
+    PaintBackground(Frame5, color);
+    auto &letters = m_ctx.windows.as<GraderColorTarget>(WindowId::LetterGrade);
+    letters.SetWindowColor(color);
+    PaintBackground(lblIncorrectAnswers, color);
+    PaintBackground(lblTotalNum, color);
+    auto &about = m_ctx.windows.as<GraderColorTarget>(WindowId::About);
+    about.SetWindowColor(color);
+    about.SetLabelColors(color);
+    letters.SetLabelColors(color);
+}
+
+void frmMake::Exit()
+{
+    MarkwellSettings::SaveGradeSettings(m_ctx);
+    close();
 }

@@ -22,9 +22,7 @@ const QString kWarning = QStringLiteral(
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font, Qt::Alignment align)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(font);
+    auto *l = Named<QLabel>(parent, name, text, font);
     l->setAlignment(align);
     return l;
 }
@@ -38,8 +36,7 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::Fixed);
     FixClientTwips(this, 6540, 4695);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = Named<QLabel>(this, "Picture1");
     Picture1->setPixmap(DrawnPicture(Art::Banner));
     PlaceTwips(Picture1, 0, 0, 975, 4725);
 
@@ -52,20 +49,16 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     Label5 = label(this, "Label5", QStringLiteral("3.0"), title, Qt::AlignHCenter | Qt::AlignTop);
     PlaceTwips(Label5, 4680, 120, 1575, 735);
 
-    Text2 = new QPlainTextEdit(kWarning, this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = Named<QPlainTextEdit>(this, "Text2", kWarning, DesignFont(QStringLiteral("Arial"), 8.25, true));
     Text2->setReadOnly(true);
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text2->setFont(DesignFont(QStringLiteral("Arial"), 8.25, true));
     Text2->document()->setDocumentMargin(0);
     PlaceTwips(Text2, 1080, 2280, 5295, 1095);
 
-    cmdClose = new QPushButton(QStringLiteral("OK"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setFont(DesignFont(QStringLiteral("Arial"), 8.25, true));
+    cmdClose = Named<QPushButton>(this, "cmdClose", QStringLiteral("OK"), DesignFont(QStringLiteral("Arial"), 8.25, true));
     PlaceTwips(cmdClose, 3120, 3720, 1215, 375);
 
     Label2 = label(this, "Label2", QStringLiteral("Made for teachers by Corvane"),

@@ -15,18 +15,9 @@
 
 namespace {
 
-QPushButton *toolButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new WrappingButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
-    return b;
-}
-
 QLabel *picture(QWidget *parent, const char *name, Art art)
 {
-    auto *p = new QLabel(parent);
-    p->setObjectName(QLatin1String(name));
+    auto *p = Named<QLabel>(parent, name);
     p->setPixmap(DrawnPicture(art));
     p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return p;
@@ -48,9 +39,10 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
                            [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 5655, 870);
 
-    cmdTimer = toolButton(this, "cmdTimer", QStringLiteral("Free Vaduridev Odedo"));
+    const QFont toolFont = DesignFont(QStringLiteral("Arial"), 12, true);
+    cmdTimer = Named<WrappingButton>(this, "cmdTimer", QStringLiteral("Free Vaduridev Odedo"), toolFont);
     PlaceTwips(cmdTimer, 900, 1320, 3840, 735);
-    cmdMarkwell = toolButton(this, "cmdMarkwell", QStringLiteral("Markwell 3.0 - Easy Grading Software"));
+    cmdMarkwell = Named<WrappingButton>(this, "cmdMarkwell", QStringLiteral("Markwell 3.0 - Easy Grading Software"), toolFont);
     PlaceTwips(cmdMarkwell, 855, 2400, 3840, 735);
     setTabOrder(cmdTimer, cmdMarkwell);
 

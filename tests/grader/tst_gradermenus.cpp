@@ -1,7 +1,7 @@
 // The grader window's menus, shortcuts and toolbar, the background colour
 // for all grader windows, the grade card and About windows, and printing
 // through a recording page.
-#include "GraderCommands.h"
+#include "gradecardprinting.h"
 #include "GraderFunctions.h"
 #include "ShellActions.h"
 #include "colors.h"

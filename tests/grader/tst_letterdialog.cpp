@@ -210,7 +210,7 @@ private Q_SLOTS:
         save();
         QCOMPARE(rowTexts(make.ListView1, 2), (QStringList{" 3", " 63", "Dee"}));
 
-        // After a Clear the total box is blank: the rebuild shows message A.
+        // After a Clear the total box is blank: the rebuild shows kMessageTotalMissing.
         make.cmdClearList->click();
         app->ctx->windows.show(WindowId::LetterGrade);
         QTest::mouseClick(app->ctx->windows.get<frmLetterGrade>().cmdExit, Qt::LeftButton);

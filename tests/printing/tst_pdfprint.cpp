@@ -1,6 +1,6 @@
 // A real grade card rendered through QPrinter to PDF and read back with
 // pdftotext: the title, the header, the rows and a page number on every page.
-#include "GraderCommands.h"
+#include "gradecardprinting.h"
 #include "frmMake.h"
 #include "gui.h"
 #include "printerseam.h"
@@ -26,7 +26,7 @@ private Q_SLOTS:
         app.start();
         auto &make = app.ctx->windows.get<frmMake>();
         typeAndEnter(make.txtTotalNum, QStringLiteral("120"));
-        GraderCommands::Print(*app.ctx, &make);
+        GradeCardPrinting::Print(*app.ctx, &make);
         QVERIFY(app.messages.shown.empty());
 
         const QString info = RunForOutput(QStringLiteral("pdfinfo"), {pdf});

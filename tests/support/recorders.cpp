@@ -1,6 +1,6 @@
 #include "recorders.h"
 
-#include "Quillbox.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -22,30 +22,12 @@
 
 namespace {
 
-QPushButton *bigButton(QWidget *parent, const char *name, const QString &caption, double points)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(DesignFont(QStringLiteral("Arial Black"), points));
-    return b;
-}
-
 QLabel *digits(QWidget *parent, const char *name, const QString &text)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
+    auto *l = Named<QLabel>(parent, name, text, DesignFont(QStringLiteral("Arial"), 123.75, true));
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(DesignFont(QStringLiteral("Arial"), 123.75, true));
     PaintBackground(l, RgbValue(255, 255, 255));
     return l;
-}
-
-QRadioButton *unit(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QLatin1String(name));
-    o->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
-    return o;
 }
 
 } // namespace
@@ -72,25 +54,23 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
         [this](const QString &k) { Toolbar1_ButtonClick(k); });
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
 
-    txtMin = new QLineEdit(this);
-    txtMin->setObjectName(QStringLiteral("txtMin"));
+    txtMin = Named<QLineEdit>(this, "txtMin", {}, DesignFont(QStringLiteral("Arial Black"), 14.25, true));
     txtMin->setAlignment(Qt::AlignCenter);
-    txtMin->setFont(DesignFont(QStringLiteral("Arial Black"), 14.25, true));
     PlaceTwips(txtMin, 480, 960, 975, 450);
-    OptMin = unit(this, "OptMin", QStringLiteral("Minutes"));
+    const QFont unitFont = DesignFont(QStringLiteral("Arial"), 18, true);
+    OptMin = Named<QRadioButton>(this, "OptMin", QStringLiteral("Minutes"), unitFont);
     PlaceTwips(OptMin, 1800, 960, 2055, 495);
-    OptSec = unit(this, "OptSec", QStringLiteral("Seconds"));
+    OptSec = Named<QRadioButton>(this, "OptSec", QStringLiteral("Seconds"), unitFont);
     PlaceTwips(OptSec, 3960, 960, 1935, 495);
     OptMin->setChecked(true);
     auto *units = new QButtonGroup(this);
     units->addButton(OptMin);
     units->addButton(OptSec);
-    cmdSet = bigButton(this, "cmdSet", QStringLiteral("Set"), 18);
+    cmdSet = Named<QPushButton>(this, "cmdSet", QStringLiteral("Set"), DesignFont(QStringLiteral("Arial Black"), 18));
     PlaceTwips(cmdSet, 6120, 960, 1815, 495);
 
     // The outline lies beneath the digits it frames.
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1 = Named<QFrame>(this, "Shape1");
     Shape1->setFrameShape(QFrame::Box);
     PlaceTwips(Shape1, 465, 1560, 7455, 2775);
     lblMin = digits(this, "lblMin", QStringLiteral("00"));
@@ -100,11 +80,11 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     lblSec = digits(this, "lblSec", QStringLiteral("00"));
     PlaceTwips(lblSec, 4560, 1560, 3375, 2775);
 
-    cmdStart = bigButton(this, "cmdStart", QStringLiteral("Start"), 24);
+    cmdStart = Named<QPushButton>(this, "cmdStart", QStringLiteral("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStart, 480, 4560, 1575, 735);
-    cmdClear = bigButton(this, "cmdClear", QStringLiteral("Clear"), 24);
+    cmdClear = Named<QPushButton>(this, "cmdClear", QStringLiteral("Clear"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdClear, 3285, 4560, 1815, 735);
-    cmdStop = bigButton(this, "cmdStop", QStringLiteral("Stop"), 24);
+    cmdStop = Named<QPushButton>(this, "cmdStop", QStringLiteral("Stop"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStop, 6240, 4560, 1695, 735);
 
     QWidget *order[] = {txtMin, OptSec, OptMin, cmdSet, cmdClear, cmdStop, cmdStart};

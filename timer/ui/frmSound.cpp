@@ -25,19 +25,9 @@ void SetOption(QRadioButton *option, bool selected)
 
 namespace {
 
-QRadioButton *option(QWidget *parent, const char *name, const QString &caption, bool large)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QLatin1String(name));
-    if (large)
-        o->setFont(DesignFont(QStringLiteral("Arial"), 14.25, true));
-    return o;
-}
-
 QFrame *outline(QWidget *parent, const char *name)
 {
-    auto *shape = new QFrame(parent);
-    shape->setObjectName(QLatin1String(name));
+    auto *shape = Named<QFrame>(parent, name);
     shape->setFrameShape(QFrame::Box);
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shape;
@@ -55,29 +45,27 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(outline(this, "Shape2"), 120, 100, 3615, 750);
     PlaceTwips(outline(this, "Shape1"), 120, 960, 3615, 2535);
 
-    FrameSound = new QFrame(this);
-    FrameSound->setObjectName(QStringLiteral("FrameSound"));
+    FrameSound = Named<QFrame>(this, "FrameSound");
     PlaceTwips(FrameSound, 240, 120, 3375, 585);
-    lblSound = new QLabel(QStringLiteral("Tic Toc Sound"), FrameSound);
-    lblSound->setObjectName(QStringLiteral("lblSound"));
-    lblSound->setFont(DesignFont(QStringLiteral("Arial"), 8.25, true));
+    lblSound = Named<QLabel>(FrameSound, "lblSound", QStringLiteral("Tic Toc Sound"), DesignFont(QStringLiteral("Arial"), 8.25, true));
     PlaceTwips(lblSound, 240, 240, 1215, 255);
-    OptOn = option(FrameSound, "OptOn", QStringLiteral("On"), false);
+    OptOn = Named<QRadioButton>(FrameSound, "OptOn", QStringLiteral("On"));
     PlaceTwips(OptOn, 1680, 240, 735, 255);
-    OptOff = option(FrameSound, "OptOff", QStringLiteral("Off"), false);
+    OptOff = Named<QRadioButton>(FrameSound, "OptOff", QStringLiteral("Off"));
     PlaceTwips(OptOff, 2520, 240, 615, 255);
 
-    OptAlarm = option(this, "OptAlarm", QStringLiteral("Alarm"), true);
+    const QFont buzzerFont = DesignFont(QStringLiteral("Arial"), 14.25, true);
+    OptAlarm = Named<QRadioButton>(this, "OptAlarm", QStringLiteral("Alarm"), buzzerFont);
     PlaceTwips(OptAlarm, 360, 1080, 1455, 495);
-    OptWarning = option(this, "OptWarning", QStringLiteral("Warning"), true);
+    OptWarning = Named<QRadioButton>(this, "OptWarning", QStringLiteral("Warning"), buzzerFont);
     PlaceTwips(OptWarning, 2040, 1080, 1575, 495);
-    OptBuzzer = option(this, "OptBuzzer", QStringLiteral("Buzzer"), true);
+    OptBuzzer = Named<QRadioButton>(this, "OptBuzzer", QStringLiteral("Buzzer"), buzzerFont);
     PlaceTwips(OptBuzzer, 360, 1680, 1455, 495);
-    OptBlip = option(this, "OptBlip", QStringLiteral("Blip"), true);
+    OptBlip = Named<QRadioButton>(this, "OptBlip", QStringLiteral("Blip"), buzzerFont);
     PlaceTwips(OptBlip, 2040, 1680, 1455, 495);
-    OptBeep = option(this, "OptBeep", QStringLiteral("Beep"), true);
+    OptBeep = Named<QRadioButton>(this, "OptBeep", QStringLiteral("Beep"), buzzerFont);
     PlaceTwips(OptBeep, 360, 2280, 1455, 495);
-    OptDrop = option(this, "OptDrop", QStringLiteral("Drop"), true);
+    OptDrop = Named<QRadioButton>(this, "OptDrop", QStringLiteral("Drop"), buzzerFont);
     PlaceTwips(OptDrop, 2040, 2280, 1455, 495);
     OptWarning->setChecked(true);
     m_buzzerOptions = {OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip, OptDrop}; // in Buzzer's order
@@ -91,11 +79,9 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     onOff->addButton(OptOn);
     onOff->addButton(OptOff);
 
-    cmdTest = new QPushButton(QStringLiteral("Play Sound"), this);
-    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    cmdTest = Named<QPushButton>(this, "cmdTest", QStringLiteral("Play Sound"));
     PlaceTwips(cmdTest, 360, 3000, 975, 375);
-    cmdExit = new QPushButton(QStringLiteral("Ok"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = Named<QPushButton>(this, "cmdExit", QStringLiteral("Ok"));
     PlaceTwips(cmdExit, 2490, 3000, 1095, 375);
 
     connect(cmdTest, &QPushButton::clicked, this, &frmSound::cmdTest_Click);

@@ -1,4 +1,4 @@
-#include "GraderCommands.h"
+#include "gradecardprinting.h"
 
 #include "ShellActions.h"
 #include "context.h"
@@ -13,7 +13,7 @@ const QString kMessagePrintWithoutTotal =
     QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button then click "
                    "on the 'Print' button.");
 
-namespace GraderCommands {
+namespace GradeCardPrinting {
 
 void Print(AppContext &ctx, QWidget *owner)
 {
@@ -34,4 +34,4 @@ void PrintGradeCard(AppContext &ctx)
     PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle);
 }
 
-} // namespace GraderCommands
+} // namespace GradeCardPrinting

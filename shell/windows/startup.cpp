@@ -1,4 +1,4 @@
-#include "Quillbox.h"
+#include "startup.h"
 
 #include "TeachingTimer.h"
 #include "context.h"

@@ -1,5 +1,5 @@
-// The commands the grader window's menus and toolbar share with the grade
-// card window: printing the card.
+// Printing the grade card, which the grader window's menus and toolbar and
+// the grade card window's own Print button share.
 #pragma once
 
 #include <QString>
@@ -9,10 +9,10 @@ class QWidget;
 
 extern const QString kMessagePrintWithoutTotal;
 
-namespace GraderCommands {
+namespace GradeCardPrinting {
 // Prints the grade card as its list stands, unless the grader window's
 // total box reads as 0.
 void Print(AppContext &ctx, QWidget *owner);
 // Prints the grade card window's list, creating the window if need be.
 void PrintGradeCard(AppContext &ctx);
-} // namespace GraderCommands
+} // namespace GradeCardPrinting

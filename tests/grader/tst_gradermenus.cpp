@@ -56,11 +56,6 @@ private Q_SLOTS:
             titles << a->text();
         QCOMPARE(titles, (QStringList{"File", "Edit", "Options", "Help"}));
         QCOMPARE(w->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions().size(), 1);
-        const std::pair<const char *, Qt::Key> shortcuts[] = {
-            {"mnuExit", Qt::Key_F6}, {"mnuClear", Qt::Key_F2}, {"mnuGradeParameters", Qt::Key_F7},
-            {"mnuBackground", Qt::Key_F8}, {"mnuHelp", Qt::Key_F1}, {"mnuWebsite", Qt::Key_F9}, {"mnuAbout", Qt::Key_F10}};
-        for (auto [name, key] : shortcuts)
-            QCOMPARE(menuCommand(name)->shortcut(), QKeySequence(key));
         QStringList tips;
         for (QAction *a : w->Toolbar1->actions())
             tips << a->data().toString() + QLatin1Char('=') + a->text() + QLatin1Char('/') + a->toolTip();
@@ -72,6 +67,18 @@ private Q_SLOTS:
 
     void functionKeys()
     {
+        // F7 opens the letter grade dialog, F8 the colour chooser, F10 About.
+        QTest::keyClick(w, Qt::Key_F7);
+        QVERIFY(app->ctx->windows.get<frmLetterGrade>().isVisible());
+        app->ctx->windows.get<frmLetterGrade>().close();
+        QTest::keyClick(w, Qt::Key_F8);
+        QCOMPARE(app->colors.offered.size(), size_t(1));
+        QTest::keyClick(w, Qt::Key_F10);
+        QVERIFY(app->ctx->windows.get<frmAbout>().isVisible());
+        app->ctx->windows.get<frmAbout>().close();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
         typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
         QTest::keyClick(w, Qt::Key_F2);
         QCOMPARE(w->ListView1->topLevelItemCount(), 0);

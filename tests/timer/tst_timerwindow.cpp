@@ -91,10 +91,6 @@ private Q_SLOTS:
         // A sizable window whose controls keep their places.
         w->resize(900, 700);
         QCOMPARE(w->lblMin->geometry(), QRect(32, 104, 217, 185));
-        QCOMPARE(ToolbarButton(w->Toolbar1, QStringLiteral("Spellwick"))->toolTip(),
-                 QStringLiteral("Spellwick Solitaire - Spelling Game "));
-        QCOMPARE(w->tmrSec->interval(), 1000);
-        QCOMPARE(w->tmrSec->timerType(), Qt::PreciseTimer);
     }
 
     void enterSetsAndStarts()

@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -80,44 +80,23 @@ void SetBorder(QWidget *window, Border border)
     window->setWindowFlags(flags);
 }
 
-QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer_list<ReportColumn> columns)
+QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel *model,
+                          std::initializer_list<int> widthsTwips)
 {
-    auto *list = new QTreeWidget(parent);
+    auto *list = new QTreeView(parent);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true); // a long list stays quick to fill
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true); // rows are laid out without asking for each one
     list->setAllColumnsShowFocus(true);
     list->setFont(font);
-    list->setColumnCount(int(columns.size()));
+    list->setModel(model);
     list->header()->setSectionsMovable(false);
     list->header()->setStretchLastSection(false);
     int c = 0;
-    for (const ReportColumn &column : columns) {
-        list->headerItem()->setText(c, column.header);
-        list->headerItem()->setTextAlignment(c, column.alignment | Qt::AlignVCenter);
-        list->setColumnWidth(c, Px(column.widthTwips));
-        ++c;
-    }
+    for (int twips : widthsTwips)
+        list->setColumnWidth(c++, Px(twips));
     return list;
-}
-
-ReportRowMaker::ReportRowMaker(const QTreeWidget *list)
-{
-    const QTreeWidgetItem *header = list->headerItem();
-    for (int c = 0; c < list->columnCount(); ++c) {
-        const int a = header->textAlignment(c);
-        m_alignments << (a == int(Qt::AlignLeft | Qt::AlignVCenter) ? 0 : a);
-    }
-}
-
-QTreeWidgetItem *ReportRowMaker::operator()(const QStringList &cells) const
-{
-    // Aligned before it joins the list, so that no change is signalled.
-    auto *row = new QTreeWidgetItem(cells);
-    for (int c = 0; c < cells.size() && c < m_alignments.size(); ++c)
-        if (m_alignments[c])
-            row->setTextAlignment(c, Qt::Alignment(m_alignments[c]));
-    return row;
 }
 
 namespace {

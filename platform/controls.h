@@ -13,9 +13,9 @@
 #include <initializer_list>
 #include <optional>
 
+class QAbstractItemModel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 // A font by its design face, falling back to the nearest face the desktop
 // has (Liberation Sans stands in for Arial with the same metrics).
@@ -65,23 +65,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A list in report style: column headers, whole rows, no tree decoration.
-struct ReportColumn {
-    QString header;
-    int widthTwips;
-    Qt::Alignment alignment;
-};
-// Every column keeps its given width; none stretches to fill the list.
-QTreeWidget *MakeReportList(QWidget *parent, const QFont &font, std::initializer_list<ReportColumn> columns);
-// Makes rows whose cells are aligned like their column headers.
-class ReportRowMaker {
-public:
-    explicit ReportRowMaker(const QTreeWidget *list);
-    QTreeWidgetItem *operator()(const QStringList &cells) const;
-
-private:
-    QList<int> m_alignments; // 0 where the column keeps the default
-};
+// A list in report style showing a model: column headers, whole rows, no
+// tree decoration. Every column keeps its given width; none stretches to
+// fill the list.
+QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel *model,
+                          std::initializer_list<int> widthsTwips);
 
 // The finishing touches every window gets once its controls are placed:
 // Enter presses the push button that has the focus, as on the classroom

@@ -7,26 +7,28 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTreeView>
 
-ListDescription DescribeList(const QTreeWidget *list)
+ListDescription DescribeList(const QTreeView *list)
 {
     ListDescription d;
-    const QTreeWidgetItem *header = list->headerItem();
-    for (int c = 0; c < list->columnCount(); ++c) {
-        const Qt::Alignment a = Qt::Alignment(header->textAlignment(c)) & Qt::AlignHorizontal_Mask;
+    const QAbstractItemModel *model = list->model();
+    const int columns = model->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        const Qt::Alignment a = Qt::Alignment(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt())
+            & Qt::AlignHorizontal_Mask;
         const ColumnAlignment alignment = a & Qt::AlignRight ? ColumnAlignment::Right
             : a & Qt::AlignHCenter                          ? ColumnAlignment::Centre
                                                             : ColumnAlignment::Left;
-        d.columns.push_back({header->text(c), double(list->columnWidth(c) * kTwipsPerPixel), alignment, c + 1});
+        d.columns.push_back({model->headerData(c, Qt::Horizontal).toString(),
+                             double(list->columnWidth(c) * kTwipsPerPixel), alignment, c + 1});
     }
-    const int count = list->topLevelItemCount();
+    const int count = model->rowCount();
     d.items.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QTreeWidgetItem *item = list->topLevelItem(i);
-        ListItem row{item->text(0), {}, {}};
-        for (int c = 1; c < list->columnCount(); ++c)
-            row.subItems.append(item->text(c));
+    for (int r = 0; r < count; ++r) {
+        ListItem row{model->index(r, 0).data().toString(), {}, {}};
+        for (int c = 1; c < columns; ++c)
+            row.subItems.append(model->index(r, c).data().toString());
         d.items.push_back(std::move(row));
     }
     return d;

@@ -5,10 +5,12 @@
 #include "listdescription.h"
 
 struct Platform;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
-ListDescription DescribeList(const QTreeWidget *list);
+// What a report list shows: its headers, column widths and alignments,
+// and every row of its model.
+ListDescription DescribeList(const QTreeView *list);
 
 // Prints with the body font at fontSize points; true when the document was
 // ended normally. A failure is told in a box titled failureTitle.

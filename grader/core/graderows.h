@@ -12,5 +12,8 @@ struct GradeRow {
     std::optional<QString> letter;
 };
 
+// The row for a count of wrong answers, 1 <= wrong <= total.
+GradeRow GradeRowFor(qint16 total, qint16 wrong, const LetterGradeScale &scale);
+
 // No rows for a total below 1.
 std::vector<GradeRow> GradeRows(qint16 total, const LetterGradeScale &scale);

@@ -4,12 +4,13 @@
 #include "controls.h"
 #include "frmCard.h"
 #include "frmMake.h"
-#include "graderows.h"
+#include "gradelistmodel.h"
 #include "numbers.h"
 #include "textfields.h"
 
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
 using textfields::plainForm;
 using textfields::signForm;
@@ -52,25 +53,11 @@ void checkTotal(AppContext &ctx, qint16 total)
         tell(ctx, kMessageTotalTooLarge);
 }
 
-// Appends the rows for a total to both lists at once.
+// Fills both lists with the rows for a total.
 void fillLists(AppContext &ctx, qint16 total)
 {
-    const std::vector<GradeRow> rows = GradeRows(total, ctx.grader.scale);
-    QTreeWidget *gradeList = ctx.windows.get<frmMake>().ListView1;
-    QTreeWidget *cardList = ctx.windows.get<frmCard>().ListView1;
-    const ReportRowMaker gradeRow(gradeList), cardRow(cardList);
-    QList<QTreeWidgetItem *> gradeItems, cardItems;
-    gradeItems.reserve(qsizetype(rows.size()));
-    cardItems.reserve(qsizetype(rows.size()));
-    const QString totalText = plainForm(total);
-    for (const GradeRow &row : rows) {
-        const QString letter = row.letter.value_or(QString());
-        const QString wrong = signForm(row.wrong), percent = signForm(row.percent);
-        gradeItems.append(gradeRow({wrong, percent, letter}));
-        cardItems.append(cardRow({totalText, wrong, percent, letter}));
-    }
-    gradeList->addTopLevelItems(gradeItems);
-    cardList->addTopLevelItems(cardItems);
+    ctx.windows.get<frmMake>().ListView1Rows->fill(total, ctx.grader.scale);
+    ctx.windows.get<frmCard>().ListView1Rows->fill(total, ctx.grader.scale);
 }
 
 } // namespace
@@ -79,14 +66,14 @@ namespace GraderFunctions {
 
 void BuildGradeList(AppContext &ctx)
 {
-    ctx.windows.get<frmCard>().ListView1->clear();
+    ctx.windows.get<frmCard>().ListView1Rows->clear();
     frmMake &w = ctx.windows.get<frmMake>();
     const auto total = readTotal(ctx, w.txtTotalNum->text()).value;
     if (total)
         checkTotal(ctx, *total);
     for (QLineEdit *box : {w.txtSingleGrade, w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
         Blank(box);
-    w.ListView1->clear();
+    w.ListView1Rows->clear();
     if (total)
         fillLists(ctx, *total);
     ctx.grader.ListCleared = false;
@@ -94,7 +81,7 @@ void BuildGradeList(AppContext &ctx)
 
 void GradeSingle(AppContext &ctx)
 {
-    ctx.windows.get<frmCard>().ListView1->clear();
+    ctx.windows.get<frmCard>().ListView1Rows->clear();
     frmMake &w = ctx.windows.get<frmMake>();
     const Total read = readTotal(ctx, w.txtTotalNum->text());
     const auto total = read.value;
@@ -103,7 +90,7 @@ void GradeSingle(AppContext &ctx)
         // Too large to grade: the display shows no figure at all.
         for (QLineEdit *box : {w.txtSingleGrade, w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
             Blank(box);
-        w.ListView1->clear();
+        w.ListView1Rows->clear();
     }
     if (!total || *total < 0) {
         ctx.grader.ListCleared = false;
@@ -112,7 +99,7 @@ void GradeSingle(AppContext &ctx)
     checkTotal(ctx, *total);
     for (QLineEdit *box : {w.txtSingleProblem, w.txtNumberMissed, w.txtLetterGrade})
         Blank(box);
-    w.ListView1->clear();
+    w.ListView1Rows->clear();
     if (*total == 0) {
         ctx.grader.ListCleared = false;
         return;
@@ -137,7 +124,7 @@ void ClearGradeList(AppContext &ctx)
     frmMake &w = ctx.windows.get<frmMake>();
     for (QLineEdit *box : {w.txtTotalNum, w.txtSingleGrade, w.txtNumberMissed, w.txtLetterGrade})
         Blank(box);
-    w.ListView1->clear();
+    w.ListView1Rows->clear();
     ctx.grader.ListCleared = true;
 }
 
@@ -146,14 +133,14 @@ void ShowSelectedRow(AppContext &ctx)
     if (ctx.grader.ListCleared)
         return;
     frmMake &w = ctx.windows.get<frmMake>();
-    const QList<QTreeWidgetItem *> selected = w.ListView1->selectedItems();
+    const QModelIndexList selected = w.ListView1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const QTreeWidgetItem *row = selected.first();
+    const auto cell = [&](int column) { return selected.first().siblingAtColumn(column).data().toString(); };
     // Row texts always hold numbers written by the list itself.
-    w.txtNumberMissed->setText(plainForm(ReadWholeNumber(row->text(0)).value_or(0)));
-    w.txtSingleGrade->setText(plainForm(ReadWholeNumber(row->text(1)).value_or(0)));
-    w.txtLetterGrade->setText(row->text(2));
+    w.txtNumberMissed->setText(plainForm(ReadWholeNumber(cell(0)).value_or(0)));
+    w.txtSingleGrade->setText(plainForm(ReadWholeNumber(cell(1)).value_or(0)));
+    w.txtLetterGrade->setText(cell(2));
 }
 
 } // namespace GraderFunctions

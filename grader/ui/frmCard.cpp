@@ -5,9 +5,10 @@
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "gradelistmodel.h"
 #include "twips.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
 {
@@ -16,11 +17,13 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 8085, 8325);
 
-    ListView1 = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75),
-                               {{QStringLiteral("Problems"), 1600, Qt::AlignLeft},
-                                {QStringLiteral("Wrong"), 1200, Qt::AlignHCenter},
-                                {QStringLiteral("Grade"), 2000, Qt::AlignHCenter},
-                                {QStringLiteral("Letter Grade"), 2600, Qt::AlignHCenter}});
+    ListView1Rows = new GradeListModel({{QStringLiteral("Problems"), Qt::AlignLeft},
+                                        {QStringLiteral("Wrong"), Qt::AlignHCenter},
+                                        {QStringLiteral("Grade"), Qt::AlignHCenter},
+                                        {QStringLiteral("Letter Grade"), Qt::AlignHCenter}},
+                                       true, this);
+    ListView1 = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows,
+                               {1600, 1200, 2000, 2600});
     PlaceTwips(ListView1, 120, 960, 7815, 7215);
 
     Toolbar1 = MakeToolbar(this,

@@ -8,7 +8,8 @@
 
 struct AppContext;
 class QToolBar;
-class QTreeWidget;
+class GradeListModel;
+class QTreeView;
 
 class frmCard : public QWidget {
     Q_OBJECT
@@ -19,7 +20,8 @@ public:
     void Form_Load() {}
     void SetBackColor(qint32 color);
 
-    QTreeWidget *ListView1;
+    QTreeView *ListView1;
+    GradeListModel *ListView1Rows; // what ListView1 shows
     QToolBar *Toolbar1;
 
 private:

@@ -9,6 +9,7 @@
 #include "context.h"
 #include "controls.h"
 #include "frmCard.h"
+#include "gradelistmodel.h"
 #include "gradecardprinting.h"
 #include "GraderFunctions.h"
 #include "MarkwellSettings.h"
@@ -24,7 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -82,10 +83,11 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     cmdClearList = Named<QPushButton>(client, "cmdClearList", QStringLiteral("Clear"), buttonFont);
     PlaceTwips(cmdClearList, 2880, 1200, 735, 495);
 
-    ListView1 = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true),
-                               {{QStringLiteral("WRG"), 1100, Qt::AlignLeft},
-                                {QStringLiteral("GRD"), 1000, Qt::AlignHCenter},
-                                {QStringLiteral("LTR"), 1000, Qt::AlignHCenter}});
+    ListView1Rows = new GradeListModel({{QStringLiteral("WRG"), Qt::AlignLeft},
+                                        {QStringLiteral("GRD"), Qt::AlignHCenter},
+                                        {QStringLiteral("LTR"), Qt::AlignHCenter}},
+                                       false, this);
+    ListView1 = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
 
     lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"), promptFont);
@@ -250,7 +252,7 @@ void frmMake::OpenAfterSaving(WindowId window)
 void frmMake::ShowGradeCard()
 {
     MarkwellSettings::SaveAndReload(m_ctx);
-    m_ctx.windows.get<frmCard>().ListView1->clear();
+    m_ctx.windows.get<frmCard>().ListView1Rows->clear();
     GraderFunctions::BuildGradeList(m_ctx);
     if (m_ctx.grader.problemTotal != 0)
         m_ctx.windows.show<frmCard>();

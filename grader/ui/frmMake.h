@@ -14,7 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolBar;
-class QTreeWidget;
+class GradeListModel;
+class QTreeView;
 
 class frmMake : public QMainWindow {
     Q_OBJECT
@@ -32,7 +33,8 @@ public:
     QLineEdit *txtTotalNum;
     QPushButton *cmdCalculateList;
     QPushButton *cmdClearList;
-    QTreeWidget *ListView1;
+    QTreeView *ListView1;
+    GradeListModel *ListView1Rows; // what ListView1 shows
     QLabel *lblIncorrectAnswers;
     QLineEdit *txtSingleProblem;
     QPushButton *cmdCalculateGrade;

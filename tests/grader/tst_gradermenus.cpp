@@ -81,7 +81,7 @@ private Q_SLOTS:
 
         typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
         QTest::keyClick(w, Qt::Key_F2);
-        QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(w->ListView1), 0);
         QCOMPARE(w->txtTotalNum->text(), QStringLiteral(" "));
         QTest::keyClick(w, Qt::Key_F1);
         QCOMPARE(app->desktop.help.size(), 1);
@@ -168,14 +168,14 @@ private Q_SLOTS:
         press("Card");
         auto &card = app->ctx->windows.get<frmCard>();
         QVERIFY(card.isVisible());
-        QCOMPARE(card.ListView1->topLevelItemCount(), 20);
-        QCOMPARE(w->ListView1->topLevelItemCount(), 20);
+        QCOMPARE(rowCount(card.ListView1), 20);
+        QCOMPARE(rowCount(w->ListView1), 20);
         QCOMPARE(rowTexts(card.ListView1, 0), (QStringList{"20", " 1", " 95", "A"}));
 
         // A single grade while the card is open refills it.
         w->txtTotalNum->setText(QStringLiteral("25"));
         typeAndEnter(w->txtSingleProblem, QStringLiteral("2"));
-        QCOMPARE(card.ListView1->topLevelItemCount(), 25);
+        QCOMPARE(rowCount(card.ListView1), 25);
         QCOMPARE(rowTexts(card.ListView1, 24), (QStringList{"25", " 25", " 0", "F"}));
         QCOMPARE(card.size(), QSize(539, 555));
 

@@ -51,10 +51,10 @@ private Q_SLOTS:
     {
         typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
         QCOMPARE(w->txtTotalNum->text(), QStringLiteral("8")); // Enter leaves no trace
-        QCOMPARE(w->ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowCount(w->ListView1), 8);
         QCOMPARE(rowTexts(w->ListView1, 2), (QStringList{" 3", " 63", "D"}));
         QCOMPARE(rowTexts(w->ListView1, 7), (QStringList{" 8", " 0", "F"}));
-        QCOMPARE(card().ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowCount(card().ListView1), 8);
         QCOMPARE(rowTexts(card().ListView1, 2), (QStringList{"8", " 3", " 63", "D"}));
         QVERIFY(app->messages.shown.empty());
 
@@ -91,8 +91,8 @@ private Q_SLOTS:
             QCOMPARE(m.title, QStringLiteral("Markwell 3.0"));
             QCOMPARE(m.icon, MessageIcon::None);
         }
-        QCOMPARE(w->ListView1->topLevelItemCount(), rows);
-        QCOMPARE(card().ListView1->topLevelItemCount(), rows);
+        QCOMPARE(rowCount(w->ListView1), rows);
+        QCOMPARE(rowCount(card().ListView1), rows);
         QCOMPARE(display(), (QStringList{blank, blank, blank}));
         QCOMPARE(w->txtSingleProblem->text(), blank);
     }
@@ -128,8 +128,8 @@ private Q_SLOTS:
         QCOMPARE(display(), shown);
         QCOMPARE(app->messages.texts(), messages);
         QCOMPARE(w->txtSingleProblem->text(), blank);
-        QCOMPARE(w->ListView1->topLevelItemCount(), rows);
-        QCOMPARE(card().ListView1->topLevelItemCount(), rows);
+        QCOMPARE(rowCount(w->ListView1), rows);
+        QCOMPARE(rowCount(card().ListView1), rows);
         QCOMPARE(w->focusWidget(), w->txtSingleProblem);
     }
 
@@ -172,8 +172,8 @@ private Q_SLOTS:
         w->txtSingleProblem->setText(QStringLiteral("1"));
         QTest::mouseClick(w->cmdCalculateGrade, Qt::LeftButton);
         QVERIFY(app->messages.shown.empty());
-        QCOMPARE(card().ListView1->topLevelItemCount(), 0);
-        QCOMPARE(w->ListView1->topLevelItemCount(), 5);
+        QCOMPARE(rowCount(card().ListView1), 0);
+        QCOMPARE(rowCount(w->ListView1), 5);
         QCOMPARE(w->txtSingleProblem->text(), QStringLiteral("1"));
     }
 
@@ -187,15 +187,15 @@ private Q_SLOTS:
         QCOMPARE(display(), (QStringList{blank, blank, blank}));
         QCOMPARE(w->txtSingleProblem->text(), QStringLiteral("2"));
         QCOMPARE(w->txtTotalNum->text(), QStringLiteral("8"));
-        QCOMPARE(w->ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowCount(w->ListView1), 8);
 
         clickRow(w->ListView1, 2);
         QTest::mouseClick(w->cmdClearList, Qt::LeftButton);
         QCOMPARE(w->txtTotalNum->text(), blank);
         QCOMPARE(display(), (QStringList{blank, blank, blank}));
-        QCOMPARE(w->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(w->ListView1), 0);
         QCOMPARE(w->txtSingleProblem->text(), QStringLiteral("2"));
-        QCOMPARE(card().ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowCount(card().ListView1), 8);
 
         // The cleared list answers neither clicks nor keys.
         QTest::mouseClick(w->ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -207,7 +207,7 @@ private Q_SLOTS:
         w->txtTotalNum->end(false);
         QTest::keyClicks(w->txtTotalNum, QStringLiteral("12"));
         QTest::keyClick(w->txtTotalNum, Qt::Key_Return);
-        QCOMPARE(w->ListView1->topLevelItemCount(), 12);
+        QCOMPARE(rowCount(w->ListView1), 12);
         clickRow(w->ListView1, 2);
         QCOMPARE(display(), (QStringList{"3", "75", "C"}));
     }

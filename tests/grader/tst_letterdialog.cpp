@@ -215,7 +215,7 @@ private Q_SLOTS:
         app->ctx->windows.show(WindowId::LetterGrade);
         QTest::mouseClick(app->ctx->windows.get<frmLetterGrade>().cmdExit, Qt::LeftButton);
         QCOMPARE(app->messages.texts().size(), 1);
-        QCOMPARE(make.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(make.ListView1), 0);
     }
 
     void closeBoxStoresNothing()

@@ -184,9 +184,9 @@ private Q_SLOTS:
         make = &app->ctx->windows.get<frmMake>();
         QVERIFY(make->isVisible());
         QCOMPARE(make->txtTotalNum->text(), QString());
-        QCOMPARE(make->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(make->ListView1), 0);
         // The card kept its rows: it was not closed.
-        QCOMPARE(app->ctx->windows.get<frmCard>().ListView1->topLevelItemCount(), 8);
+        QCOMPARE(rowCount(app->ctx->windows.get<frmCard>().ListView1), 8);
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // Types into a box as a teacher would, then presses Enter.
 inline void typeAndEnter(QLineEdit *box, const QString &text)
@@ -19,17 +19,18 @@ inline void replaceText(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
-inline void clickRow(QTreeWidget *list, int row)
+inline int rowCount(const QTreeView *list) { return list->model()->rowCount(); }
+
+inline void clickRow(QTreeView *list, int row)
 {
-    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    const QRect r = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-inline QStringList rowTexts(const QTreeWidget *list, int row)
+inline QStringList rowTexts(const QTreeView *list, int row)
 {
     QStringList texts;
-    const QTreeWidgetItem *item = list->topLevelItem(row);
-    for (int c = 0; c < list->columnCount(); ++c)
-        texts << item->text(c);
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        texts << list->model()->index(row, c).data().toString();
     return texts;
 }

@@ -1,9 +1,9 @@
 // Starts Quillbox with the desktop's own message boxes, sound, browser,
 // help viewer, colour chooser and printer.
-#include "startup.h"
 #include "context.h"
 #include "printerseam.h"
 #include "qtplatform.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -17,8 +17,8 @@ int main(int argc, char *argv[])
     QtDesktop desktop;
     QtColorChooser colors;
     DefaultPrinterSeam printer;
-    AppContext ctx(Platform{messages, sound, desktop, colors,
-                            ProgramFolder(QCoreApplication::applicationDirPath()), &printer});
+    AppContext ctx(
+        Platform{messages, sound, desktop, colors, ProgramFolder(QCoreApplication::applicationDirPath()), &printer});
     DefineWindows(ctx);
     StartQuillbox(ctx);
     return app.exec();

@@ -2,9 +2,9 @@
 // countdown from Start to "Your Time Is Up!", and the time the tick
 // handler itself takes.
 //   bench_countdown [RUNS]
-#include "TeachingTimer.h"
 #include "benchutil.h"
 #include "recorders.h"
+#include "TeachingTimer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,9 +4,9 @@
 // process of its own.
 //   bench_gradelist            the timings, then the memory comparison
 //   bench_gradelist --peak N   (the child) lists N rows, shows both lists
-#include "GraderFunctions.h"
 #include "benchutil.h"
 #include "frmMake.h"
+#include "GraderFunctions.h"
 #include "recorders.h"
 
 #include <QApplication>
@@ -76,8 +76,8 @@ int main(int argc, char *argv[])
         }
         std::printf("BuildGradeList total %5d: median %.3f ms (min %.3f, max %.3f, %d runs); "
                     "with the next repaint of both lists %.2f ms\n",
-                    total, median(ms), *std::min_element(ms.begin(), ms.end()),
-                    *std::max_element(ms.begin(), ms.end()), runs, median(shown));
+                    total, median(ms), *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
+                    runs, median(shown));
     }
     std::vector<double> small, large;
     for (int i = 0; i < 5; ++i) {

@@ -3,10 +3,10 @@
 // card whose letters are far too long for their cells (the printing
 // shortens them with "...").
 //   bench_print [COPY.pdf]   keeps a copy of the 999-row card
-#include "gradecardprinting.h"
-#include "GraderFunctions.h"
 #include "benchutil.h"
 #include "frmMake.h"
+#include "gradecardprinting.h"
+#include "GraderFunctions.h"
 #include "printerseam.h"
 #include "recorders.h"
 
@@ -31,9 +31,8 @@ int main(int argc, char *argv[])
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i)
             ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make); }));
-        std::printf("grade card of %5d rows to PDF: median %.0f ms over %d runs, %lld KiB, %s\n", total,
-                    median(ms), runs, QFileInfo(pdf).size() / 1024,
-                    quillbox.messages.shown.empty() ? "no failure" : "FAILED");
+        std::printf("grade card of %5d rows to PDF: median %.0f ms over %d runs, %lld KiB, %s\n", total, median(ms),
+                    runs, QFileInfo(pdf).size() / 1024, quillbox.messages.shown.empty() ? "no failure" : "FAILED");
         if (total == 999 && argc > 1)
             QFile::copy(pdf, QString::fromLocal8Bit(argv[1]));
     }

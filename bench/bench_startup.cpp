@@ -2,11 +2,11 @@
 // shows one empty window (minimal_window, linked with Qt Widgets alone),
 // measured in the same run as separate processes; and the peak memory of each.
 //   bench_startup [RUNS]
-#include "startup.h"
 #include "benchutil.h"
 #include "context.h"
 #include "printerseam.h"
 #include "qtplatform.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Small helpers shared by the benchmarks: medians and timing.
 #pragma once
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <QElapsedTimer>
 #include <vector>
 
 inline double median(std::vector<double> v)

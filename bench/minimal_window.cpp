@@ -1,9 +1,9 @@
 // The baseline of the start-up benchmark: a Qt program that shows one empty
 // window, reports its peak memory and ends.
+#include <cstdio>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 #include <sys/resource.h>
 
 int main(int argc, char *argv[])

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct AppContext {
-    explicit AppContext(Platform p) : platform(std::move(p)) {}
+    explicit AppContext(Platform p) : platform(std::move(p)) { }
 
     Platform platform;
     WindowRegistry windows;

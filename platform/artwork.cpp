@@ -103,8 +103,10 @@ void draw(QPainter &p, Art art)
     case Art::Palette:
         tile(p, QColor(250, 245, 230));
         p.setPen(Qt::NoPen);
-        for (auto [x, y, c] : {std::tuple{9, 9, QColor(220, 40, 40)}, {19, 8, QColor(40, 160, 60)},
-                               {23, 17, QColor(40, 80, 220)}, {10, 19, QColor(240, 190, 0)}}) {
+        for (auto [x, y, c] : {std::tuple{9, 9, QColor(220, 40, 40)},
+                               {19, 8, QColor(40, 160, 60)},
+                               {23, 17, QColor(40, 80, 220)},
+                               {10, 19, QColor(240, 190, 0)}}) {
             p.setBrush(c);
             p.drawEllipse(QRectF(x - 3.5, y - 3.5, 7, 7));
         }
@@ -154,9 +156,7 @@ void draw(QPainter &p, Art art)
         p.drawEllipse(QRectF(14, 23, 4, 4));
         break;
     }
-    case Art::Banner:
-        banner(p);
-        break;
+    case Art::Banner: banner(p); break;
     }
 }
 
@@ -183,7 +183,7 @@ namespace {
 // windows created hidden at start-up cost nothing until they are shown.
 class ArtIconEngine final : public QIconEngine {
 public:
-    explicit ArtIconEngine(Art art) : m_art(art) {}
+    explicit ArtIconEngine(Art art) : m_art(art) { }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));

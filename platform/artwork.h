@@ -6,8 +6,22 @@
 #include <QPixmap>
 
 enum class Art {
-    Help, Website, Exit, Clear, Print, Card, Letter, Palette,
-    Clock, Checkmark, Markwell, Rotaboard, Spellwick, Sumdeck, Bell, Banner
+    Help,
+    Website,
+    Exit,
+    Clear,
+    Print,
+    Card,
+    Letter,
+    Palette,
+    Clock,
+    Checkmark,
+    Markwell,
+    Rotaboard,
+    Spellwick,
+    Sumdeck,
+    Bell,
+    Banner
 };
 
 // A 32 x 32 picture (the banner is 56 x 308).

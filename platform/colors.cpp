@@ -12,10 +12,12 @@ QColor systemColor(int index)
 {
     const QPalette p = QApplication::palette();
     switch (index) {
-    case 0: return p.color(QPalette::Dark);            // scroll bars
-    case 1: return p.color(QPalette::Window);          // desktop
-    case 2: case 3: return p.color(QPalette::Highlight); // captions
-    case 4: case 15: return p.color(QPalette::Button); // menu, button face
+    case 0: return p.color(QPalette::Dark);   // scroll bars
+    case 1: return p.color(QPalette::Window); // desktop
+    case 2:
+    case 3: return p.color(QPalette::Highlight); // captions
+    case 4:
+    case 15: return p.color(QPalette::Button);         // menu, button face
     case 5: return p.color(QPalette::Base);            // window
     case 6: return p.color(QPalette::Shadow);          // window frame
     case 7: return p.color(QPalette::WindowText);      // menu text
@@ -23,12 +25,12 @@ QColor systemColor(int index)
     case 9: return p.color(QPalette::HighlightedText); // caption text
     case 13: return p.color(QPalette::Highlight);
     case 14: return p.color(QPalette::HighlightedText);
-    case 16: return p.color(QPalette::Dark);           // button shadow
+    case 16: return p.color(QPalette::Dark);            // button shadow
     case 17: return p.color(QPalette::PlaceholderText); // grey text
     case 18: return p.color(QPalette::ButtonText);
-    case 20: return p.color(QPalette::Light);          // button highlight
-    case 21: return p.color(QPalette::Shadow);         // 3-D dark shadow
-    case 22: return p.color(QPalette::Midlight);       // 3-D light
+    case 20: return p.color(QPalette::Light);    // button highlight
+    case 21: return p.color(QPalette::Shadow);   // 3-D dark shadow
+    case 22: return p.color(QPalette::Midlight); // 3-D light
     case 23: return p.color(QPalette::ToolTipText);
     case 24: return p.color(QPalette::ToolTipBase);
     default: return p.color(QPalette::Window);

@@ -8,9 +8,9 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTreeView>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTreeView>
 
 namespace {
 // The installed face for a design face: the face itself, else Arial, else

@@ -5,13 +5,13 @@
 
 #include "artwork.h"
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <QFont>
 #include <QPushButton>
 #include <QString>
 #include <QToolBar>
-#include <functional>
-#include <initializer_list>
-#include <optional>
 
 class QAbstractItemModel;
 class QLineEdit;

@@ -4,9 +4,9 @@
 #include "seams.h"
 #include "soundplayer.h"
 
-#include <QPointer>
 #include <functional>
 #include <memory>
+#include <QPointer>
 
 class QTextBrowser;
 

@@ -44,7 +44,7 @@ class PrinterSeam;
 
 class ProgramFolder {
 public:
-    explicit ProgramFolder(QString folder) : m_folder(std::move(folder)) {}
+    explicit ProgramFolder(QString folder) : m_folder(std::move(folder)) { }
     // The program's files are named by paths that begin with a backslash,
     // such as "\Help\Quillbox.html", appended to the program's folder.
     QString file(const QString &backslashPath) const;

@@ -2,6 +2,8 @@
 
 #include "wavedata.h"
 
+#include <cstring>
+#include <limits>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -9,8 +11,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <cstring>
-#include <limits>
 
 namespace {
 constexpr int kCloseAfterQuietMs = 60'000;

@@ -7,10 +7,10 @@
 
 #include "seams.h"
 
-#include <QAudioFormat>
-#include <QTimer>
 #include <functional>
 #include <memory>
+#include <QAudioFormat>
+#include <QTimer>
 
 class QAudioSink;
 class SoundFeed;

@@ -3,8 +3,8 @@
 // collects rounding from its neighbours.
 #pragma once
 
-#include <QRect>
 #include <cmath>
+#include <QRect>
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "windowregistry.h"
 
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 

@@ -4,10 +4,10 @@
 // closes; windows reach each other only through here.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <array>
 #include <functional>
+#include <QPointer>
+#include <QWidget>
 #include <vector>
 
 enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Count };
@@ -27,8 +27,8 @@ public:
     // taking args and a Form_Load load step).
     template <class W, class... Args> void define(Args &...args)
     {
-        define(W::Id, [&args...] { return new W(args...); },
-               [](QWidget *w) { static_cast<W *>(w)->Form_Load(); });
+        define(
+            W::Id, [&args...] { return new W(args...); }, [](QWidget *w) { static_cast<W *>(w)->Form_Load(); });
     }
 
     // The window, created hidden with its load step when it does not exist.

@@ -1,8 +1,8 @@
 #include "listprinting.h"
 
+#include "printerseam.h"
 #include "PrintListView.h"
 #include "seams.h"
-#include "printerseam.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -18,8 +18,8 @@ ListDescription DescribeList(const QTreeView *list)
         const Qt::Alignment a = Qt::Alignment(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt())
             & Qt::AlignHorizontal_Mask;
         const ColumnAlignment alignment = a & Qt::AlignRight ? ColumnAlignment::Right
-            : a & Qt::AlignHCenter                          ? ColumnAlignment::Centre
-                                                            : ColumnAlignment::Left;
+            : a & Qt::AlignHCenter                           ? ColumnAlignment::Centre
+                                                             : ColumnAlignment::Left;
         d.columns.push_back({model->headerData(c, Qt::Horizontal).toString(),
                              double(list->columnWidth(c) * kTwipsPerPixel), alignment, c + 1});
     }
@@ -34,8 +34,8 @@ ListDescription DescribeList(const QTreeView *list)
     return d;
 }
 
-bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title,
-               double fontSize, const QString &failureTitle)
+bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
+               const QString &failureTitle)
 {
     DefaultPrinterSeam defaultPrinter;
     PrinterSeam &seam = platform.printer ? *platform.printer : defaultPrinter;

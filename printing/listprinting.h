@@ -14,5 +14,5 @@ ListDescription DescribeList(const QTreeView *list);
 
 // Prints with the body font at fontSize points; true when the document was
 // ended normally. A failure is told in a box titled failureTitle.
-bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title,
-               double fontSize, const QString &failureTitle);
+bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
+               const QString &failureTitle);

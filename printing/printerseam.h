@@ -24,7 +24,7 @@ public:
 // A PDF file in place of a printer.
 class PdfPrinterSeam final : public PrinterSeam {
 public:
-    explicit PdfPrinterSeam(QString path) : m_path(std::move(path)) {}
+    explicit PdfPrinterSeam(QString path) : m_path(std::move(path)) { }
     std::unique_ptr<PageSurface> open() override;
 
 private:

@@ -11,8 +11,7 @@ constexpr int kPrinterError = 482;
 }
 
 QtPageSurface::QtPageSurface(std::unique_ptr<QPrinter> printer, QMap<QString, QImage> pictures)
-    : m_printer(std::move(printer)), m_pictures(std::move(pictures)),
-      m_font(DesignFont(QStringLiteral("Arial"), 10))
+    : m_printer(std::move(printer)), m_pictures(std::move(pictures)), m_font(DesignFont(QStringLiteral("Arial"), 10))
 {
 }
 
@@ -36,8 +35,9 @@ QPainter &QtPageSurface::painter()
 {
     if (!m_painter.isActive()) {
         if (!m_painter.begin(&printer()))
-            throw PrintFailure{kPrinterError, QStringLiteral("The printer %1 could not start the document.")
-                                                  .arg(printer().printerName())};
+            throw PrintFailure{
+                kPrinterError,
+                QStringLiteral("The printer %1 could not start the document.").arg(printer().printerName())};
         m_painter.setRenderHint(QPainter::Antialiasing, false);
     }
     return m_painter;

@@ -4,11 +4,11 @@
 
 #include "pagesurface.h"
 
-#include <QFont>
-#include <QMap>
-#include <QImage>
-#include <QPainter>
 #include <memory>
+#include <QFont>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
 
 class QPrinter;
 

@@ -1,13 +1,13 @@
 // Writes Quillbox's eight sound effects as 16-bit mono PCM wave files:
 // tones, noise bursts and a two-note tick-tock, all synthesised here.
 //   makesounds FOLDER
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
-#include <cmath>
-#include <cstdio>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -21,8 +21,9 @@ using Samples = std::vector<double>;
 Samples silence(double seconds) { return Samples(size_t(seconds * kRate), 0.0); }
 
 // A tone with a short fade in and an exponential fade out.
-Samples tone(double hz, double seconds, double decay = 0, double level = 0.6,
-             const std::function<double(double)> &wave = [](double p) { return std::sin(p); })
+Samples tone(
+    double hz, double seconds, double decay = 0, double level = 0.6,
+    const std::function<double(double)> &wave = [](double p) { return std::sin(p); })
 {
     Samples s(size_t(seconds * kRate));
     double phase = 0;
@@ -89,11 +90,25 @@ bool write(const QString &path, const Samples &samples)
         data.append(b, 2);
     }
     QByteArray wav("RIFF");
-    const auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    const auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    const auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    const auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
     u32(36 + quint32(data.size()));
     wav.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
     wav.append("data");
     u32(quint32(data.size()));
     wav.append(data);
@@ -124,8 +139,9 @@ int main(int argc, char *argv[])
         // A falling water-drop plop, three drops: about 1.2 s.
         {"Drop.wav", repeat(sweep(1400, 300, 0.15, 0.6) + silence(0.25), 3)},
         // Tick and tock, two woody notes, well under a second.
-        {"TicToc.wav", tone(1500, 0.05, 60, 0.6) + noiseBurst(0.01, 200, 0.3) + silence(0.35)
-                           + tone(1000, 0.05, 60, 0.6) + silence(0.1)},
+        {"TicToc.wav",
+         tone(1500, 0.05, 60, 0.6) + noiseBurst(0.01, 200, 0.3) + silence(0.35) + tone(1000, 0.05, 60, 0.6)
+             + silence(0.1)},
         // A gentle click.
         {"Click.wav", noiseBurst(0.025, 250, 0.5)},
     };

@@ -30,11 +30,10 @@ std::optional<QString> LetterFor(const LetterGradeScale &scale, qint16 percent)
     return letter;
 }
 
-const QString kOverlapMessage =
-    QStringLiteral("Please make sure your grade parameters do not overlap each other.");
-const QString kGapMessage = QStringLiteral(
-    "Please make sure there are no point gaps larger than 1 between the second grade parameter "
-    "on one line and the first grade parameter on a previous line.");
+const QString kOverlapMessage = QStringLiteral("Please make sure your grade parameters do not overlap each other.");
+const QString kGapMessage
+    = QStringLiteral("Please make sure there are no point gaps larger than 1 between the second grade parameter "
+                     "on one line and the first grade parameter on a previous line.");
 
 QString BadBoundMessage(int line)
 {

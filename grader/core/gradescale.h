@@ -3,10 +3,10 @@
 // the checks a scale must pass before it is stored.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <functional>
 #include <optional>
+#include <QString>
 
 struct GradeLine {
     qint16 FirstGrade = 0;  // lowest percentage of the line, inclusive

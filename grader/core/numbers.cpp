@@ -12,10 +12,7 @@ std::optional<qint16> toInt16(double value)
 }
 } // namespace
 
-std::optional<qint16> ReadWholeNumber(QStringView text)
-{
-    return toInt16(RoundHalfEven(LeadingNumber(text)));
-}
+std::optional<qint16> ReadWholeNumber(QStringView text) { return toInt16(RoundHalfEven(LeadingNumber(text))); }
 
 std::optional<qint16> PercentForWrong(qint16 total, qint16 wrong)
 {

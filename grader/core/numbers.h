@@ -4,9 +4,9 @@
 
 #include "numberreading.h"
 
+#include <optional>
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 // LeadingNumber rounded half to even, or nothing when the result does not
 // fit in -32768..32767 (a total typed as 40000, say).

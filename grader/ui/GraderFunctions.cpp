@@ -8,15 +8,15 @@
 #include "numbers.h"
 #include "textfields.h"
 
-#include <QLineEdit>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTreeView>
 
 using textfields::plainForm;
 using textfields::signForm;
 
-const QString kMessageTotalMissing =
-    QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button");
+const QString kMessageTotalMissing
+    = QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button");
 const QString kMessageTotalTooLarge = QStringLiteral("Please enter a number less than 1,000");
 const QString kMessageWrongTooLarge = QStringLiteral("Please enter a smaller number of wrong answers.");
 

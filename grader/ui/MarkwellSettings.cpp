@@ -20,14 +20,15 @@ const QString kTitle = QStringLiteral("Markwell 3.0");
 bool SaveGradeSettings(AppContext &ctx)
 {
     const QString path = ctx.platform.folder.file(kFile);
-    const QString why = settingsio::replaceWholeFile(path, WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale}));
+    const QString why
+        = settingsio::replaceWholeFile(path, WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale}));
     if (why.isEmpty())
         return true;
     QWidget *owner = ctx.windows.exists(WindowId::Make) ? &ctx.windows.get<frmMake>() : nullptr;
-    ctx.platform.messages.show(owner,
-                               QStringLiteral("The grade settings could not be saved to %1.\n%2")
-                                   .arg(QDir::toNativeSeparators(path), why),
-                               kTitle, MessageIcon::Exclamation);
+    ctx.platform.messages.show(
+        owner,
+        QStringLiteral("The grade settings could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why),
+        kTitle, MessageIcon::Exclamation);
     return false;
 }
 
@@ -35,8 +36,8 @@ void LoadGradeSettings(AppContext &ctx)
 {
     const QString path = ctx.platform.folder.file(kFile);
     const settingsio::FileRead file = settingsio::readSettingsFile(path);
-    const auto settings = file.state == settingsio::FileRead::State::Read ? ReadGradeSettings(file.bytes)
-                                                                          : std::nullopt;
+    const auto settings
+        = file.state == settingsio::FileRead::State::Read ? ReadGradeSettings(file.bytes) : std::nullopt;
     if (settings) {
         ctx.grader.scale = settings->scale;
         ctx.grader.backColor = settings->backColor;

@@ -1,11 +1,11 @@
 #include "frmCard.h"
 
-#include "gradecardprinting.h"
-#include "ShellActions.h"
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "gradecardprinting.h"
 #include "gradelistmodel.h"
+#include "ShellActions.h"
 #include "twips.h"
 
 #include <QTreeView>
@@ -22,16 +22,17 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
                                         {QStringLiteral("Grade"), Qt::AlignHCenter},
                                         {QStringLiteral("Letter Grade"), Qt::AlignHCenter}},
                                        true, this);
-    ListView1 = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows,
-                               {1600, 1200, 2000, 2600});
+    ListView1
+        = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows, {1600, 1200, 2000, 2600});
     PlaceTwips(ListView1, 120, 960, 7815, 7215);
 
-    Toolbar1 = MakeToolbar(this,
-                           {{QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print Grade List"), Art::Print},
-                            {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Markwell Help"), Art::Help},
-                            {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
-                            {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
-                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = MakeToolbar(
+        this,
+        {{QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print Grade List"), Art::Print},
+         {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Markwell Help"), Art::Help},
+         {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
+         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
+        [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 8085, 870);
     setTabOrder(ListView1, Toolbar1);
     PaintBackground(this, kButtonFace);

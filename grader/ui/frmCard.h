@@ -17,7 +17,7 @@ public:
     static constexpr WindowId Id = WindowId::Card;
     explicit frmCard(AppContext &ctx);
 
-    void Form_Load() {}
+    void Form_Load() { }
     void SetBackColor(qint32 color);
 
     QTreeView *ListView1;

@@ -1,11 +1,11 @@
 #include "frmLetterGrade.h"
 
-#include "GraderFunctions.h"
-#include "MarkwellSettings.h"
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "GraderFunctions.h"
 #include "gradesettingsformat.h"
+#include "MarkwellSettings.h"
 #include "numbers.h"
 #include "textfields.h"
 #include "twips.h"

@@ -7,8 +7,8 @@
 #include "gradescale.h"
 #include "windowregistry.h"
 
-#include <QWidget>
 #include <array>
+#include <QWidget>
 
 struct AppContext;
 class QLabel;

@@ -9,8 +9,8 @@
 #include "context.h"
 #include "controls.h"
 #include "frmCard.h"
-#include "gradelistmodel.h"
 #include "gradecardprinting.h"
+#include "gradelistmodel.h"
 #include "GraderFunctions.h"
 #include "MarkwellSettings.h"
 #include "ShellActions.h"
@@ -57,16 +57,18 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     FixClientTwips(client, 9450, 8415);
     setCentralWidget(client);
 
-    Toolbar1 = MakeToolbar(client,
-                           {{QStringLiteral("Clear"), QStringLiteral("Clear"), QStringLiteral("Clear Grade List"), Art::Clear},
-                            {QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print Grade List"), Art::Print},
-                            {QStringLiteral("Card"), QStringLiteral("Grade Card"), QStringLiteral("Grade Card"), Art::Card},
-                            {QStringLiteral("Letter"), QStringLiteral("Parameters"), QStringLiteral("Letter Grade Parameters"), Art::Letter},
-                            {QStringLiteral("Options"), QStringLiteral("Options"), QStringLiteral("Background Options"), Art::Palette},
-                            {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Markwell Help"), Art::Help},
-                            {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
-                            {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
-                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = MakeToolbar(
+        client,
+        {{QStringLiteral("Clear"), QStringLiteral("Clear"), QStringLiteral("Clear Grade List"), Art::Clear},
+         {QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print Grade List"), Art::Print},
+         {QStringLiteral("Card"), QStringLiteral("Grade Card"), QStringLiteral("Grade Card"), Art::Card},
+         {QStringLiteral("Letter"), QStringLiteral("Parameters"), QStringLiteral("Letter Grade Parameters"),
+          Art::Letter},
+         {QStringLiteral("Options"), QStringLiteral("Options"), QStringLiteral("Background Options"), Art::Palette},
+         {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Markwell Help"), Art::Help},
+         {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
+         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
+        [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 9450, 870);
 
     const QFont entryFont = DesignFont(QStringLiteral("Arial"), 18, true);
@@ -87,10 +89,12 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
                                         {QStringLiteral("GRD"), Qt::AlignHCenter},
                                         {QStringLiteral("LTR"), Qt::AlignHCenter}},
                                        false, this);
-    ListView1 = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
+    ListView1
+        = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
 
-    lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"), promptFont);
+    lblIncorrectAnswers
+        = Named<QLabel>(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"), promptFont);
     PlaceTwips(lblIncorrectAnswers, 3840, 960, 3135, 255);
     txtSingleProblem = Named<QLineEdit>(client, "txtSingleProblem", {}, entryFont);
     txtSingleProblem->setAlignment(Qt::AlignCenter);
@@ -118,7 +122,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     // Tab order: the total box and its two buttons, the list, the letter
     // and grade displays, the wrong-answers box and its two buttons, and
     // the wrong-answers display last; frames and labels take no focus.
-    QWidget *order[] = {txtTotalNum, cmdCalculateList, cmdClearList, ListView1, txtLetterGrade,
+    QWidget *order[] = {txtTotalNum,    cmdCalculateList, cmdClearList,      ListView1,      txtLetterGrade,
                         txtSingleGrade, txtSingleProblem, cmdCalculateGrade, cmdClearSingle, txtNumberMissed};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -209,11 +213,12 @@ void frmMake::buildMenus()
     bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     menuBar()->setPalette(bar);
     addMenu("mnuFile", "File", {{"mnuExit", "Exit", Qt::Key_F6, [this] { Exit(); }}});
-    addMenu("mnuEdit", "Edit",
-            {{"mnuClear", "Clear", Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},
-             {"mnuGradeParameters", "Letter Parameters", Qt::Key_F7,
-              [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
-    addMenu("mnuOptions", "Options", {{"mnuBackground", "Background Color", Qt::Key_F8, [this] { ChooseBackColor(); }}});
+    addMenu(
+        "mnuEdit", "Edit",
+        {{"mnuClear", "Clear", Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},
+         {"mnuGradeParameters", "Letter Parameters", Qt::Key_F7, [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
+    addMenu("mnuOptions", "Options",
+            {{"mnuBackground", "Background Color", Qt::Key_F8, [this] { ChooseBackColor(); }}});
     addMenu("mnuHelp2", "Help",
             {{"mnuHelp", "Help", Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
              {"mnuWebsite", "Website", Qt::Key_F9,

@@ -1,17 +1,17 @@
 #include "gradecardprinting.h"
 
-#include "ShellActions.h"
 #include "context.h"
 #include "frmCard.h"
 #include "frmMake.h"
 #include "listprinting.h"
 #include "numbers.h"
+#include "ShellActions.h"
 
 #include <QLineEdit>
 
-const QString kMessagePrintWithoutTotal =
-    QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button then click "
-                   "on the 'Print' button.");
+const QString kMessagePrintWithoutTotal
+    = QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button then click "
+                     "on the 'Print' button.");
 
 namespace GradeCardPrinting {
 
@@ -22,15 +22,14 @@ void Print(AppContext &ctx, QWidget *owner)
     if (ctx.grader.problemTotal != 0)
         PrintGradeCard(ctx);
     else
-        ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, QStringLiteral("Markwell 3.0"),
-                                   MessageIcon::None);
+        ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, QStringLiteral("Markwell 3.0"), MessageIcon::None);
 }
 
 void PrintGradeCard(AppContext &ctx)
 {
     frmCard &card = ctx.windows.get<frmCard>();
-    const QString title = QStringLiteral("Markwell 3.0 Grade Card") + QString(5, QLatin1Char(' '))
-        + ShellActions::MarkwellProductUrl;
+    const QString title
+        = QStringLiteral("Markwell 3.0 Grade Card") + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
     PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle);
 }
 

@@ -1,15 +1,12 @@
 #include "numberreading.h"
 
-#include <QString>
 #include <cmath>
 #include <limits>
+#include <QString>
 
 namespace {
 
-bool isIgnoredBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
-}
+bool isIgnoredBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
 
 int digitValue(QChar c, int base)
 {

@@ -2,8 +2,8 @@
 // holds: the leading number of a text, with its rounding to a whole number.
 #pragma once
 
-#include <QStringView>
 #include <optional>
+#include <QStringView>
 
 // The leading number of a text, as a teacher would read it: blanks, tabs and
 // line feeds are ignored wherever they stand; a sign, digits, a decimal

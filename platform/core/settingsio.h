@@ -3,9 +3,9 @@
 // file that cannot be read is kept, never silently replaced.
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 namespace settingsio {
 

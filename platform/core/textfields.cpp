@@ -15,11 +15,10 @@ QString numberLine(qint64 n) { return signForm(n) + QLatin1Char(' ') + kLineEnd;
 namespace {
 // The code page differs from Latin-1 only in 0x80..0x9F; the five holes map
 // to themselves so that every byte reads back.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh
+    = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+       0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+       0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::optional<char> byteFor(QChar c)
 {
@@ -63,9 +62,8 @@ bool fitsCodePage(const QString &text)
 
 std::optional<QString> quotedWhenNeeded(const QString &text)
 {
-    const bool needsQuotes = text.contains(QLatin1Char(','))
-        || text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\t'))
-        || text.startsWith(QLatin1Char('"')) || text.endsWith(QLatin1Char(' '))
+    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.startsWith(QLatin1Char(' '))
+        || text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('"')) || text.endsWith(QLatin1Char(' '))
         || text.endsWith(QLatin1Char('\t'));
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return std::nullopt;
@@ -76,7 +74,7 @@ std::optional<QString> quotedWhenNeeded(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
+FieldReader::FieldReader(QString text) : m_text(std::move(text)) { }
 
 void FieldReader::skipBlanks()
 {
@@ -110,8 +108,8 @@ std::optional<double> FieldReader::number()
     const qsizetype start = m_pos;
     while (!atEnd()) {
         const QChar c = m_text[m_pos];
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(',')
-            || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(',') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n'))
             break;
         ++m_pos;
     }

@@ -4,10 +4,10 @@
 // front are skipped, a quoted text runs to its closing quote).
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <limits>
 #include <optional>
+#include <QByteArray>
+#include <QString>
 
 namespace textfields {
 

@@ -1,7 +1,7 @@
 #include "wavedata.h"
 
-#include <QtEndian>
 #include <cmath>
+#include <QtEndian>
 
 namespace {
 
@@ -47,8 +47,8 @@ std::optional<Pcm16> DecodeWave(const QByteArray &file)
             haveFormat = true;
         } else if (id == "data" && haveFormat) {
             const bool isFloat = format == kFormatFloat && bits == 32;
-            if (!(format == kFormatPcm || isFloat) || channels < 1 || channels > 2 || rate < 1000
-                || rate > 192000 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+            if (!(format == kFormatPcm || isFloat) || channels < 1 || channels > 2 || rate < 1000 || rate > 192000
+                || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
                 return std::nullopt;
             const int step = bits / 8;
             // A file cut short plays what it holds.

@@ -3,8 +3,8 @@
 // plays when a sound file cannot be played.
 #pragma once
 
-#include <QByteArray>
 #include <optional>
+#include <QByteArray>
 
 struct Pcm16 {
     int rate = 0;

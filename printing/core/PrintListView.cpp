@@ -14,7 +14,9 @@ double round(double v) { return std::nearbyint(v); } // halves to even
 class Printer {
 public:
     Printer(PageSurface &page, const ListDescription &list, const PrintEnvironment &env)
-        : m_page(page), m_list(list), m_px(env.px), m_py(env.py) {}
+        : m_page(page), m_list(list), m_px(env.px), m_py(env.py)
+    {
+    }
 
     void run(const QString &title)
     {
@@ -165,8 +167,7 @@ QString PrintFailureText(const PrintFailure &failure)
         + QString::number(failure.number) + QStringLiteral("\r\nDescription:") + failure.description;
 }
 
-bool gPrintListView(PageSurface &page, const ListDescription &list, const QString &title,
-                    const PrintEnvironment &env)
+bool gPrintListView(PageSurface &page, const ListDescription &list, const QString &title, const PrintEnvironment &env)
 {
     env.busyPointer(true);
     try {

@@ -14,14 +14,14 @@ struct PrintEnvironment {
     int py = 15;
     std::function<void(bool busy)> busyPointer = [](bool) {};
     // Shown on failure: the text, with failureTitle.
-    std::function<void(const QString &text, const QString &title)> failureMessage = [](const QString &, const QString &) {};
+    std::function<void(const QString &text, const QString &title)> failureMessage
+        = [](const QString &, const QString &) {};
     QString failureTitle;
 };
 
 // Returns true when the document was ended normally, false after the
 // failure message (the print job is then left as it is).
-bool gPrintListView(PageSurface &page, const ListDescription &list, const QString &title,
-                    const PrintEnvironment &env);
+bool gPrintListView(PageSurface &page, const ListDescription &list, const QString &title, const PrintEnvironment &env);
 
 // The failure message's text for a failure.
 QString PrintFailureText(const PrintFailure &failure);

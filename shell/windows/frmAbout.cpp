@@ -1,10 +1,10 @@
 #include "frmAbout.h"
 
-#include "MarkwellSettings.h"
 #include "artwork.h"
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "MarkwellSettings.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -13,12 +13,11 @@
 
 namespace {
 
-const QString kWarning = QStringLiteral(
-    "Warning: this program is protected by copyright law.\n"
-    "Copying, selling or passing on Markwell 3.0, or any part of it,\n"
-    "without the written permission of Corvane is not allowed.\n"
-    "Anyone who copies or distributes it without permission may be\n"
-    "prosecuted and held liable for damages to the full extent of the law.\n");
+const QString kWarning = QStringLiteral("Warning: this program is protected by copyright law.\n"
+                                        "Copying, selling or passing on Markwell 3.0, or any part of it,\n"
+                                        "without the written permission of Corvane is not allowed.\n"
+                                        "Anyone who copies or distributes it without permission may be\n"
+                                        "prosecuted and held liable for damages to the full extent of the law.\n");
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font, Qt::Alignment align)
 {
@@ -58,7 +57,8 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     Text2->document()->setDocumentMargin(0);
     PlaceTwips(Text2, 1080, 2280, 5295, 1095);
 
-    cmdClose = Named<QPushButton>(this, "cmdClose", QStringLiteral("OK"), DesignFont(QStringLiteral("Arial"), 8.25, true));
+    cmdClose
+        = Named<QPushButton>(this, "cmdClose", QStringLiteral("OK"), DesignFont(QStringLiteral("Arial"), 8.25, true));
     PlaceTwips(cmdClose, 3120, 3720, 1215, 375);
 
     Label2 = label(this, "Label2", QStringLiteral("Made for teachers by Corvane"),

@@ -18,7 +18,7 @@ public:
     static constexpr WindowId Id = WindowId::About;
     explicit frmAbout(AppContext &ctx);
 
-    void Form_Load() {}
+    void Form_Load() { }
     void SetWindowColor(qint32 color) override;
     // The name, "TM", version and warning areas.
     void SetLabelColors(qint32 color) override;

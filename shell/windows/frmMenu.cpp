@@ -1,12 +1,12 @@
 #include "frmMenu.h"
 
-#include "MarkwellSettings.h"
-#include "ShellActions.h"
-#include "SoundFunctions.h"
-#include "Settings.h"
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "MarkwellSettings.h"
+#include "Settings.h"
+#include "ShellActions.h"
+#include "SoundFunctions.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -32,17 +32,19 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 5655, 3660);
 
-    Toolbar1 = MakeToolbar(this,
-                           {{QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Quillbox Help"), Art::Help},
-                            {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
-                            {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
-                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = MakeToolbar(
+        this,
+        {{QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Quillbox Help"), Art::Help},
+         {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
+         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
+        [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 5655, 870);
 
     const QFont toolFont = DesignFont(QStringLiteral("Arial"), 12, true);
     cmdTimer = Named<WrappingButton>(this, "cmdTimer", QStringLiteral("Free Vaduridev Odedo"), toolFont);
     PlaceTwips(cmdTimer, 900, 1320, 3840, 735);
-    cmdMarkwell = Named<WrappingButton>(this, "cmdMarkwell", QStringLiteral("Markwell 3.0 - Easy Grading Software"), toolFont);
+    cmdMarkwell
+        = Named<WrappingButton>(this, "cmdMarkwell", QStringLiteral("Markwell 3.0 - Easy Grading Software"), toolFont);
     PlaceTwips(cmdMarkwell, 855, 2400, 3840, 735);
     setTabOrder(cmdTimer, cmdMarkwell);
 
@@ -76,9 +78,9 @@ void frmMenu::Form_Load()
 
 void frmMenu::SetBackColor(qint32 color)
 {
-    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(Picture1[0]),
-                       static_cast<QWidget *>(Picture2[0]), static_cast<QWidget *>(Picture1[1]),
-                       static_cast<QWidget *>(Picture2[1])})
+    for (QWidget *w :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(Picture1[0]), static_cast<QWidget *>(Picture2[0]),
+          static_cast<QWidget *>(Picture1[1]), static_cast<QWidget *>(Picture2[1])})
         PaintBackground(w, color);
 }
 

@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "TeachingTimer.h"
 #include "context.h"
 #include "frmAbout.h"
 #include "frmCard.h"
@@ -8,6 +7,7 @@
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "frmSound.h"
+#include "TeachingTimer.h"
 
 #include <QPushButton>
 

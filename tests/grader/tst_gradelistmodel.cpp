@@ -14,7 +14,8 @@ QStringList row(const GradeListModel &m, int r)
 }
 GradeListModel graderList()
 {
-    return GradeListModel({{QStringLiteral("WRG"), Qt::AlignLeft}, {QStringLiteral("GRD"), Qt::AlignHCenter},
+    return GradeListModel({{QStringLiteral("WRG"), Qt::AlignLeft},
+                           {QStringLiteral("GRD"), Qt::AlignHCenter},
                            {QStringLiteral("LTR"), Qt::AlignHCenter}},
                           false);
 }
@@ -26,8 +27,10 @@ private Q_SLOTS:
     void rowsOfBothLayouts()
     {
         GradeListModel list = graderList();
-        GradeListModel card({{QStringLiteral("Problems"), Qt::AlignLeft}, {QStringLiteral("Wrong"), Qt::AlignHCenter},
-                             {QStringLiteral("Grade"), Qt::AlignHCenter}, {QStringLiteral("Letter Grade"), Qt::AlignHCenter}},
+        GradeListModel card({{QStringLiteral("Problems"), Qt::AlignLeft},
+                             {QStringLiteral("Wrong"), Qt::AlignHCenter},
+                             {QStringLiteral("Grade"), Qt::AlignHCenter},
+                             {QStringLiteral("Letter Grade"), Qt::AlignHCenter}},
                             true);
         list.fill(8, DefaultScale());
         card.fill(8, DefaultScale());

@@ -1,18 +1,18 @@
 // The grader window's menus, shortcuts and toolbar, the background colour
 // for all grader windows, the grade card and About windows, and printing
 // through a recording page.
-#include "gradecardprinting.h"
-#include "GraderFunctions.h"
-#include "ShellActions.h"
 #include "colors.h"
 #include "controls.h"
 #include "frmAbout.h"
 #include "frmCard.h"
 #include "frmLetterGrade.h"
 #include "frmMake.h"
+#include "gradecardprinting.h"
+#include "GraderFunctions.h"
 #include "gradesettingsformat.h"
 #include "gui.h"
 #include "recorders.h"
+#include "ShellActions.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -59,10 +59,11 @@ private Q_SLOTS:
         QStringList tips;
         for (QAction *a : w->Toolbar1->actions())
             tips << a->data().toString() + QLatin1Char('=') + a->text() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(tips, (QStringList{"Clear=Clear/Clear Grade List", "Print=Print/Print Grade List",
-                                    "Card=Grade Card/Grade Card", "Letter=Parameters/Letter Grade Parameters",
-                                    "Options=Options/Background Options", "Help=Help/Markwell Help",
-                                    "Website=Website/Corvane Website", "Exit=Exit/Exit"}));
+        QCOMPARE(
+            tips,
+            (QStringList{"Clear=Clear/Clear Grade List", "Print=Print/Print Grade List", "Card=Grade Card/Grade Card",
+                         "Letter=Parameters/Letter Grade Parameters", "Options=Options/Background Options",
+                         "Help=Help/Markwell Help", "Website=Website/Corvane Website", "Exit=Exit/Exit"}));
     }
 
     void functionKeys()
@@ -101,11 +102,9 @@ private Q_SLOTS:
         QCOMPARE(app->colors.offered, std::vector<qint32>{16711680});
         auto &about = app->ctx->windows.get<frmAbout>();
         auto &letters = app->ctx->windows.get<frmLetterGrade>();
-        for (QWidget *painted : std::initializer_list<QWidget *>{w, w->Frame2, w->Frame4, w->Frame5,
-                                                                 w->lblIncorrectAnswers, w->lblTotalNum, &about,
-                                                                 about.Label3, about.Label4, about.Label5,
-                                                                 about.Text2, &letters, letters.lblTo[0],
-                                                                 letters.lblEqual[14]})
+        for (QWidget *painted : std::initializer_list<QWidget *>{
+                 w, w->Frame2, w->Frame4, w->Frame5, w->lblIncorrectAnswers, w->lblTotalNum, &about, about.Label3,
+                 about.Label4, about.Label5, about.Text2, &letters, letters.lblTo[0], letters.lblEqual[14]})
             QCOMPARE(BackgroundOf(painted), green);
         QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmCard>()), 16711680); // only at the next load
         QCOMPARE(BackgroundOf(about.Label2), kButtonFace);
@@ -210,7 +209,8 @@ private Q_SLOTS:
         app->ctx->windows.get<frmCard>().close();
         printer.log = {};
         press("Print");
-        QCOMPARE(printer.log.printedTexts(), (QStringList{title, "Problems", "Wrong", "Grade", "Letter Grade", "Page 1"}));
+        QCOMPARE(printer.log.printedTexts(),
+                 (QStringList{title, "Problems", "Wrong", "Grade", "Letter Grade", "Page 1"}));
 
         // A blank total: the message, nothing printed; from the card as well.
         w->cmdClearList->click();

@@ -1,22 +1,22 @@
 // The grader window driven through its real widgets, with recorders for the
 // desktop: the grade list, the single grade, both Clear buttons, the list's
 // clicks and keys, and the grader settings as the windows read and write them.
-#include "GraderFunctions.h"
-#include "MarkwellSettings.h"
 #include "colors.h"
 #include "frmCard.h"
 #include "frmMake.h"
+#include "GraderFunctions.h"
 #include "gradesettingsformat.h"
 #include "gui.h"
+#include "MarkwellSettings.h"
 #include "recorders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -104,16 +104,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown"); // wrong, grade, letter
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("rows");
-        QTest::newRow("10, 3 wrong") << "10" << "3" << QStringList{"3", "70", "C"} << QStringList() << 10;
-        QTest::newRow("none wrong") << "10" << "0" << QStringList{"0", "100", "A"} << QStringList() << 10;
-        QTest::newRow("more wrong than problems") << "10" << "15" << QStringList{"15", "-50", blank}
-                                                  << QStringList() << 10;
-        QTest::newRow("empty total") << "" << "3" << QStringList{blank, "old", blank}
-                                     << QStringList{kMessageTotalMissing} << 0;
-        QTest::newRow("grade out of range") << "1" << "400" << QStringList{blank, blank, blank}
-                                            << QStringList{kMessageWrongTooLarge} << 1;
-        QTest::newRow("total beyond 32767") << "40000" << "3" << QStringList{blank, blank, blank}
-                                            << QStringList{kMessageTotalTooLarge} << 0;
+        QTest::newRow("10, 3 wrong") << "10"
+                                     << "3" << QStringList{"3", "70", "C"} << QStringList() << 10;
+        QTest::newRow("none wrong") << "10"
+                                    << "0" << QStringList{"0", "100", "A"} << QStringList() << 10;
+        QTest::newRow("more wrong than problems") << "10"
+                                                  << "15" << QStringList{"15", "-50", blank} << QStringList() << 10;
+        QTest::newRow("empty total") << ""
+                                     << "3" << QStringList{blank, "old", blank} << QStringList{kMessageTotalMissing}
+                                     << 0;
+        QTest::newRow("grade out of range")
+            << "1"
+            << "400" << QStringList{blank, blank, blank} << QStringList{kMessageWrongTooLarge} << 1;
+        QTest::newRow("total beyond 32767")
+            << "40000"
+            << "3" << QStringList{blank, blank, blank} << QStringList{kMessageTotalTooLarge} << 0;
     }
     void singleGrade()
     {
@@ -150,8 +155,8 @@ private Q_SLOTS:
     {
         typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
         app->ctx->windows.show(WindowId::Card);
-        for (auto [list, widths] : {std::pair{w->ListView1, QList<int>{73, 67, 67}},
-                                    {card().ListView1, QList<int>{107, 80, 133, 173}}})
+        for (auto [list, widths] :
+             {std::pair{w->ListView1, QList<int>{73, 67, 67}}, {card().ListView1, QList<int>{107, 80, 133, 173}}})
             for (int c = 0; c < widths.size(); ++c)
                 QCOMPARE(list->header()->sectionSize(c), widths[c]);
     }
@@ -161,8 +166,10 @@ private Q_SLOTS:
     void placedInTheCentre()
     {
         const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((w->frameGeometry().center() - screen).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
+        QVERIFY2(
+            (w->frameGeometry().center() - screen).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("%1,%2").arg(w->frameGeometry().center().x()).arg(w->frameGeometry().center().y())));
     }
 
     void negativeTotalOnlyEmptiesTheCard()
@@ -287,7 +294,8 @@ private Q_SLOTS:
             QCOMPARE(told.title, QStringLiteral("Markwell 3.0"));
             QVERIFY(told.text.contains(QDir::toNativeSeparators(fresh.file(settings))));
             QVERIFY(told.text.contains(QStringLiteral("usual")));
-            QVERIFY(told.text.contains(QDir::toNativeSeparators(fresh.file(QStringLiteral("MarkwellSettings/") + copy))));
+            QVERIFY(
+                told.text.contains(QDir::toNativeSeparators(fresh.file(QStringLiteral("MarkwellSettings/") + copy))));
             QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/") + copy), file);
         }
         MarkwellSettings::SaveGradeSettings(*fresh.ctx);

@@ -122,7 +122,10 @@ private Q_SLOTS:
         QByteArray longLetter = defaultFile();
         longLetter.replace("\r\nB\r\n", "\r\n" + QByteArray(kMaxLetterLength + 1, 'B') + "\r\n");
         QTest::newRow("letter too long") << longLetter;
-        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + QByteArray(200, '\0');
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01\0\0\0",
+                                              10)
+                + QByteArray(200, '\0');
     }
     void damagedFiles()
     {

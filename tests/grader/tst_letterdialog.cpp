@@ -1,6 +1,5 @@
 // The letter grade parameters dialog through its widgets: filling, Default,
 // Save with its checks, Exit and the close box.
-#include "MarkwellSettings.h"
 #include "colors.h"
 #include "controls.h"
 #include "frmCard.h"
@@ -8,6 +7,7 @@
 #include "frmMake.h"
 #include "gradesettingsformat.h"
 #include "gui.h"
+#include "MarkwellSettings.h"
 #include "recorders.h"
 
 #include <QApplication>

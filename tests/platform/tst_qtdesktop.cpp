@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 class TestQtDesktop : public QObject {
     Q_OBJECT

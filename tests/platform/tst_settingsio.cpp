@@ -53,7 +53,8 @@ class TestSettingsIo : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (const QFileInfo &info : QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        for (const QFileInfo &info :
+             QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
             info.isDir() && !info.isSymLink() ? QDir(info.filePath()).removeRecursively()
                                               : QFile::remove(info.filePath());
     }

@@ -3,8 +3,8 @@
 // device's rate and channels.
 #include "wavedata.h"
 
-#include <QTest>
 #include <QtEndian>
+#include <QTest>
 
 namespace {
 
@@ -65,8 +65,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint16>>("expected");
         QTest::newRow("16-bit") << waveFile(1, 1, 22050, 16, le16({0, 1000, -32768})) << 1
                                 << QList<qint16>{0, 1000, -32768};
-        QTest::newRow("8-bit is unsigned") << waveFile(1, 1, 8000, 8, QByteArray("\x80\xff\x00", 3)) << 1
-                                           << QList<qint16>{0, 32512, -32768};
+        QTest::newRow("8-bit is unsigned")
+            << waveFile(1, 1, 8000, 8, QByteArray("\x80\xff\x00", 3)) << 1 << QList<qint16>{0, 32512, -32768};
         QTest::newRow("24-bit") << waveFile(1, 1, 44100, 24, QByteArray("\x00\x00\x40\xff\xff\xbf", 6)) << 1
                                 << QList<qint16>{0x4000, -0x4001};
         float f[2] = {0.5f, -1.0f};
@@ -76,9 +76,12 @@ private Q_SLOTS:
         QTest::newRow("32-bit float") << waveFile(3, 1, 48000, 32, floats) << 1 << QList<qint16>{16384, -32767};
         QTest::newRow("stereo") << waveFile(1, 2, 22050, 16, le16({1, 2, 3, 4})) << 2 << QList<qint16>{1, 2, 3, 4};
         QByteArray list("LIST", 4);
-        list += QByteArray("\x03\x00\x00\x00" "abc" "\x00", 8); // an odd chunk, padded
-        QTest::newRow("other chunks passed over") << waveFile(1, 1, 22050, 16, le16({7}), list) << 1
-                                                  << QList<qint16>{7};
+        list += QByteArray("\x03\x00\x00\x00"
+                           "abc"
+                           "\x00",
+                           8); // an odd chunk, padded
+        QTest::newRow("other chunks passed over")
+            << waveFile(1, 1, 22050, 16, le16({7}), list) << 1 << QList<qint16>{7};
         QByteArray cut = waveFile(1, 1, 22050, 16, le16({5, 6, 7}));
         cut.chop(3);
         QTest::newRow("cut short plays what it holds") << cut << 1 << QList<qint16>{5};

@@ -1,17 +1,16 @@
 // Printing the grade card on a real print scheduler: a private CUPS with a
 // queue that keeps its jobs, made the default, receives the card that the
 // grade card window's Print button sends.
+#include "controls.h"
 #include "frmCard.h"
 #include "frmMake.h"
 #include "gui.h"
-#include "controls.h"
 #include "privateservers.h"
 #include "processes.h"
 #include "recorders.h"
 
 #include <QProcess>
 #include <QRegularExpression>
-
 
 class TestCupsPrint : public QObject {
     Q_OBJECT
@@ -50,7 +49,8 @@ private Q_SLOTS:
         QVERIFY2(!job.isEmpty(), "no job reached the queue");
         const QString info = RunForOutput(QStringLiteral("pdfinfo"), {job});
         QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("2"));
-        const QString text = RunForOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), job, QStringLiteral("-")});
+        const QString text
+            = RunForOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), job, QStringLiteral("-")});
         QVERIFY(text.contains(QLatin1String("Markwell 3.0 Grade Card")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("60\\s+1\\s+98\\s+A"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("60\\s+60\\s+0\\s+F"))));

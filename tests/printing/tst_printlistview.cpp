@@ -57,10 +57,10 @@ private Q_SLOTS:
         // The title at 12 points, centred, underlined; the body size comes back.
         QCOMPARE(log.ops[0], QStringLiteral("text 4700 0 [Title] 12 underline"));
         // The table's top is twice the cursor after the title: 480.
-        QCOMPARE(log.ops.mid(1, 5), (QStringList{"fill 250 480 1825 780 80000010", "fill 250 480 1810 780 f5f5f5",
-                                                   "fill 265 495 1825 780 80000010",
-                                                   "fill 265 495 1810 765 8000000f",
-                                                   "text 325 545 [Name] 10 bold"}));
+        QCOMPARE(log.ops.mid(1, 5),
+                 (QStringList{"fill 250 480 1825 780 80000010", "fill 250 480 1810 780 f5f5f5",
+                              "fill 265 495 1825 780 80000010", "fill 265 495 1810 765 8000000f",
+                              "text 325 545 [Name] 10 bold"}));
         // Centred: 1825 + (2925 - 300) / 2; right: 4750 + 4500 - 300 - 75.
         QVERIFY(log.ops.contains(QStringLiteral("text 3137.5 545 [Mid] 10 bold")));
         QVERIFY(log.ops.contains(QStringLiteral("text 8875 545 [End] 10 bold")));
@@ -70,8 +70,7 @@ private Q_SLOTS:
         QVERIFY(log.ops.contains(QStringLiteral("line 4750 780 9250 1080 1")));
         QVERIFY(log.ops.contains(QStringLiteral("text 8975 845 [cc] 10")));
         // The page number line, then the end of the document.
-        QCOMPARE(log.ops.mid(log.ops.size() - 2),
-                 (QStringList{"text 4700 14580 [Page 1] 10", "end"}));
+        QCOMPARE(log.ops.mid(log.ops.size() - 2), (QStringList{"text 4700 14580 [Page 1] 10", "end"}));
     }
 
     void withoutTitleTheTableStartsAtTheTop()
@@ -81,8 +80,9 @@ private Q_SLOTS:
         QVERIFY(print(page, threeColumns(0), QString()).ok);
         QCOMPARE(log.ops[0], QStringLiteral("fill 250 0 1825 300 80000010"));
         // Columns but no items: header row, page number, end.
-        QCOMPARE(log.texts(), (QStringList{"text 325 65 [Name] 10 bold", "text 3137.5 65 [Mid] 10 bold",
-                                            "text 8875 65 [End] 10 bold", "text 4700 14580 [Page 1] 10"}));
+        QCOMPARE(log.texts(),
+                 (QStringList{"text 325 65 [Name] 10 bold", "text 3137.5 65 [Mid] 10 bold",
+                              "text 8875 65 [End] 10 bold", "text 4700 14580 [Page 1] 10"}));
         QCOMPARE(log.ops.last(), QStringLiteral("end"));
     }
 
@@ -125,10 +125,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fits") << "abcdefghijklmn" << "abcdefghijklmn";
-        QTest::newRow("exactly the limit is shortened") << "abcdefghijklmno" << "abcdefghijk...";
-        QTest::newRow("longer") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijk...";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("fits") << "abcdefghijklmn"
+                              << "abcdefghijklmn";
+        QTest::newRow("exactly the limit is shortened") << "abcdefghijklmno"
+                                                        << "abcdefghijk...";
+        QTest::newRow("longer") << "abcdefghijklmnopqrstuvwxyz"
+                                << "abcdefghijk...";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("a hundred thousand characters") << QString(100'000, QLatin1Char('a')) << "aaaaaaaaaaa...";
     }
     void shortening()
@@ -170,8 +174,9 @@ private Q_SLOTS:
         Run run = print(page, ListDescription{}, QStringLiteral("Title"));
         QVERIFY(!run.ok);
         QCOMPARE(run.busy, (QList<bool>{true, false}));
-        QCOMPARE(run.failures, QStringList{QStringLiteral("Markwell3|gPrintListView() failed with the following "
-                                                          "error:-\r\n\r\nError Number: 11\r\nDescription:Division by zero")});
+        QCOMPARE(run.failures,
+                 QStringList{QStringLiteral("Markwell3|gPrintListView() failed with the following "
+                                            "error:-\r\n\r\nError Number: 11\r\nDescription:Division by zero")});
         QVERIFY(log.ops.isEmpty());
 
         PageLog failingLog;
@@ -179,7 +184,8 @@ private Q_SLOTS:
         failing.failOnNewPage = true;
         run = print(failing, threeColumns(60), QString());
         QVERIFY(!run.ok);
-        QVERIFY(run.failures[0].endsWith(QLatin1String("Error Number: 482\r\nDescription:The printer could not start a new page.")));
+        QVERIFY(run.failures[0].endsWith(
+            QLatin1String("Error Number: 482\r\nDescription:The printer could not start a new page.")));
         QVERIFY(!failingLog.ops.contains(QStringLiteral("end"))); // the job is left as it is
     }
 };

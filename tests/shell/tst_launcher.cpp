@@ -1,18 +1,18 @@
 // Start-up and the launcher: what exists and shows after start-up, the two
 // tool buttons, the toolbar, and the windows' lifecycle through the registry.
-#include "ShellActions.h"
-#include "TeachingTimer.h"
 #include "colors.h"
 #include "controls.h"
 #include "frmAbout.h"
 #include "frmCard.h"
 #include "frmLetterGrade.h"
-#include "gradesettingsformat.h"
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "frmSound.h"
+#include "gradesettingsformat.h"
 #include "gui.h"
 #include "recorders.h"
+#include "ShellActions.h"
+#include "TeachingTimer.h"
 #include "timersettingsformat.h"
 
 #include <QApplication>
@@ -56,8 +56,8 @@ private Q_SLOTS:
         QCOMPARE(menu->windowTitle(), QStringLiteral("Quillbox - Corvane"));
         QCOMPARE(menu->size(), QSize(377, 244));
         // Both tools' settings were read: their windows exist, hidden.
-        for (WindowId id : {WindowId::Make, WindowId::Card, WindowId::About, WindowId::LetterGrade,
-                            WindowId::Timer, WindowId::Sound})
+        for (WindowId id :
+             {WindowId::Make, WindowId::Card, WindowId::About, WindowId::LetterGrade, WindowId::Timer, WindowId::Sound})
             QVERIFY(app->ctx->windows.exists(id));
         QCOMPARE(BackgroundOf(menu), RgbValue(0, 128, 0));
         for (QWidget *p : {menu->Picture1[0], menu->Picture1[1], menu->Picture2[0], menu->Picture2[1]})
@@ -75,7 +75,8 @@ private Q_SLOTS:
         TimerSettings timer;
         timer.BackColor = RgbValue(0, 128, 0);
         fresh.write(QStringLiteral("Settings/Settings.txt"), WriteTimerSettings(timer));
-        fresh.write(QStringLiteral("MarkwellSettings/Settings.txt"), WriteGradeSettings({RgbValue(250, 200, 10), DefaultScale()}));
+        fresh.write(QStringLiteral("MarkwellSettings/Settings.txt"),
+                    WriteGradeSettings({RgbValue(250, 200, 10), DefaultScale()}));
         fresh.start();
         WindowRegistry &windows = fresh.ctx->windows;
         const QColor green(0, 128, 0), yellow(250, 200, 10);

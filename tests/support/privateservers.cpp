@@ -19,7 +19,8 @@ bool writeFile(const QString &path, const QByteArray &text, QFile::Permissions p
     return !permissions || QFile::setPermissions(path, permissions);
 }
 
-int runQuietly(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+int runQuietly(const QString &program, const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -64,7 +65,9 @@ QString PrivateCups::jobsFolder() const { return m_dir.filePath(QStringLiteral("
 QString PrivateCups::start()
 {
     for (const char *tool : {"cupsd", "lpadmin"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")}).isEmpty())
+        if (QStandardPaths::findExecutable(QLatin1String(tool),
+                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")})
+                .isEmpty())
             return QStringLiteral("%1 is not installed (package cups)").arg(QLatin1String(tool));
     if (geteuid() != 0)
         return QStringLiteral("a private scheduler runs its jobs as user lp and needs root to start");
@@ -82,21 +85,25 @@ QString PrivateCups::start()
               "#!/bin/sh\n"
               "# Keeps each job: lists itself without arguments, copies the job otherwise.\n"
               "if [ $# -eq 0 ]; then echo 'direct keep \"Unknown\" \"Keep jobs\"'; exit 0; fi\n"
-              "if [ -n \"$6\" ]; then cp \"$6\" \"" + jobs + "/job-$1\"; else cat > \"" + jobs + "/job-$1\"; fi\n"
-              "exit 0\n",
+              "if [ -n \"$6\" ]; then cp \"$6\" \""
+                  + jobs + "/job-$1\"; else cat > \"" + jobs
+                  + "/job-$1\"; fi\n"
+                    "exit 0\n",
               kOpen);
     const QByteArray r = root.toLocal8Bit();
     writeFile(root + QStringLiteral("/conf/cupsd.conf"),
-              "Listen " + socket().toLocal8Bit() + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-              "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
+              "Listen " + socket().toLocal8Bit()
+                  + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                    "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
     writeFile(root + QStringLiteral("/conf/cups-files.conf"),
               "ServerRoot " + r + "/conf\nRequestRoot " + r + "/spool\nTempDir " + r + "/spool/tmp\nCacheDir " + r
                   + "/cache\nStateDir " + r + "/state\nErrorLog " + r + "/log/error_log\nAccessLog " + r
                   + "/log/access_log\nPageLog " + r + "/log/page_log\nDataDir /usr/share/cups\nServerBin " + r
                   + "/serverbin\nUser lp\nGroup lp\n");
     for (const char *sub : {"spool", "cache", "state", "log", "jobs"})
-        runQuietly(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("lp:lp"), root + QLatin1Char('/') + QLatin1String(sub)});
+        runQuietly(QStringLiteral("chown"),
+                   {QStringLiteral("-R"), QStringLiteral("lp:lp"), root + QLatin1Char('/') + QLatin1String(sub)});
     QFile::setPermissions(jobsFolder(), kOpen | QFile::WriteOther | QFile::WriteGroup);
 
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
@@ -111,9 +118,11 @@ QString PrivateCups::start()
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), socket());
-    if (runQuietly(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("KEEP"), QStringLiteral("-E"),
-                                               QStringLiteral("-v"), QStringLiteral("keep:/"), QStringLiteral("-m"),
-                                               QStringLiteral("raw")}, env) != 0
+    if (runQuietly(QStringLiteral("lpadmin"),
+                   {QStringLiteral("-p"), QStringLiteral("KEEP"), QStringLiteral("-E"), QStringLiteral("-v"),
+                    QStringLiteral("keep:/"), QStringLiteral("-m"), QStringLiteral("raw")},
+                   env)
+            != 0
         || runQuietly(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("KEEP")}, env) != 0)
         return QStringLiteral("the KEEP queue could not be added");
     return {};
@@ -122,17 +131,19 @@ QString PrivateCups::start()
 QString PrivateCups::waitForJob(int timeoutMs) const
 {
     QString job;
-    waitUntil([&] {
-        const QFileInfoList files = QDir(jobsFolder()).entryInfoList(QDir::Files);
-        if (files.isEmpty() || files.first().size() == 0)
-            return false;
-        const qint64 size = files.first().size();
-        QThread::msleep(200); // the backend may still be copying
-        if (QFileInfo(files.first().filePath()).size() != size)
-            return false;
-        job = files.first().filePath();
-        return true;
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            const QFileInfoList files = QDir(jobsFolder()).entryInfoList(QDir::Files);
+            if (files.isEmpty() || files.first().size() == 0)
+                return false;
+            const qint64 size = files.first().size();
+            QThread::msleep(200); // the backend may still be copying
+            if (QFileInfo(files.first().filePath()).size() != size)
+                return false;
+            job = files.first().filePath();
+            return true;
+        },
+        timeoutMs);
     return job;
 }
 
@@ -151,7 +162,8 @@ QString PrivatePulse::start()
 {
     for (const char *tool : {"pulseaudio", "pactl", "parec"})
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            return QStringLiteral("%1 is not installed (packages pulseaudio, pulseaudio-utils)").arg(QLatin1String(tool));
+            return QStringLiteral("%1 is not installed (packages pulseaudio, pulseaudio-utils)")
+                .arg(QLatin1String(tool));
     if (!m_dir.isValid())
         return QStringLiteral("no temporary folder");
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -162,7 +174,8 @@ QString PrivatePulse::start()
                                    environment());
     if (started != 0)
         return QStringLiteral("pulseaudio could not be started");
-    const bool up = waitUntil([&] { return runQuietly(QStringLiteral("pactl"), {QStringLiteral("info")}, environment()) == 0; }, 10000);
+    const bool up = waitUntil(
+        [&] { return runQuietly(QStringLiteral("pactl"), {QStringLiteral("info")}, environment()) == 0; }, 10000);
     if (!up)
         return QStringLiteral("pulseaudio did not answer");
     runQuietly(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("nul")}, environment());
@@ -184,9 +197,10 @@ PrivatePulse::~PrivatePulse()
 void PrivatePulse::startRecording()
 {
     m_recorder.setProcessEnvironment(environment());
-    m_recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("nul.monitor"), QStringLiteral("--raw"),
-                                               QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                               QStringLiteral("--rate=8000"), QStringLiteral("--latency-msec=20")});
+    m_recorder.start(QStringLiteral("parec"),
+                     {QStringLiteral("-d"), QStringLiteral("nul.monitor"), QStringLiteral("--raw"),
+                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=8000"),
+                      QStringLiteral("--latency-msec=20")});
     m_recorder.waitForStarted(5000);
 }
 

@@ -30,7 +30,8 @@ TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages, SoundPlayer *
         m_pdf = std::make_unique<PdfPrinterSeam>(folder.filePath(QStringLiteral("printed.pdf")));
         printer = m_pdf.get();
     }
-    ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, realSound ? *realSound : sound, desktop, colors, ProgramFolder(folder.path()), printer});
+    ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, realSound ? *realSound : sound,
+                                                desktop, colors, ProgramFolder(folder.path()), printer});
     DefineWindows(*ctx);
 }
 

@@ -6,11 +6,11 @@
 #include "printerseam.h"
 #include "recordingpage.h"
 
-#include <QStringList>
-#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <QStringList>
+#include <QTemporaryDir>
 
 struct ShownMessage {
     QString text;

@@ -24,7 +24,7 @@ struct PageLog {
 
 class RecordingPage final : public PageSurface {
 public:
-    RecordingPage(PageLog &log, double w, double h) : m_log(log), m_w(w), m_h(h) {}
+    RecordingPage(PageLog &log, double w, double h) : m_log(log), m_w(w), m_h(h) { }
 
     double pageWidth() const override { return m_w; }
     double pageHeight() const override { return m_h; }
@@ -58,14 +58,17 @@ public:
     {
         m_log.ops << QStringLiteral("%1 %2 %3 %4 %5 %6")
                          .arg(filled ? QStringLiteral("fill") : QStringLiteral("line"))
-                         .arg(x1).arg(y1).arg(x2).arg(y2)
+                         .arg(x1)
+                         .arg(y1)
+                         .arg(x2)
+                         .arg(y2)
                          .arg(quint32(color), 0, 16);
     }
     void drawPicture(const QString &key, double x, double y, double w, double h) override
     {
         m_log.ops << QStringLiteral("picture %1 %2 %3 %4 %5").arg(key).arg(x).arg(y).arg(w).arg(h);
     }
-    void setCopyDrawMode() override {}
+    void setCopyDrawMode() override { }
     void newPage() override
     {
         if (failOnNewPage)

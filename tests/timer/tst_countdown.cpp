@@ -59,7 +59,8 @@ QString msg(const char *text, const char *title, MessageIcon icon)
 }
 
 const QString kRange = msg("Please enter a number from 1 to 99.", "Vaduridev Odedo", MessageIcon::Critical);
-const QString kScroll = msg("Enter a number from 1 to 99 or use the scrollbar", "Vaduridev Odedo", MessageIcon::Information);
+const QString kScroll
+    = msg("Enter a number from 1 to 99 or use the scrollbar", "Vaduridev Odedo", MessageIcon::Information);
 const QString kOutOfRange = msg("Please enter a number from 1 to 99.", "Markwell3", MessageIcon::None);
 const QString kNotSet = msg("Please set the timer first", "Vaduridev Odedo", MessageIcon::Critical);
 const QString kStopFirst = msg("Please stop the timer first", "Vaduridev Odedo", MessageIcon::Information);
@@ -91,14 +92,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("set");       // display after Set
         QTest::addColumn<QString>("firstTick"); // display after the first tick
         QTest::addColumn<int>("ticks");         // the tick that ends it
-        QTest::newRow("5 minutes") << "5" << true << "05:00" << "04:59" << 300;
-        QTest::newRow("10 minutes") << "10" << true << "10:00" << "09:59" << 600;
-        QTest::newRow("11 minutes") << "11" << true << "11:00" << "10:59" << 660;
-        QTest::newRow("1 minute") << "1" << true << "01:00" << "00:59" << 60;
-        QTest::newRow("1 second") << "1" << false << "00:01" << "00:00" << 1;
-        QTest::newRow("90 seconds") << "90" << false << "00:90" << "00:89" << 90;
-        QTest::newRow("07 minutes") << "07" << true << "007:00" << "06:59" << 420;
-        QTest::newRow("99 minutes") << "99" << true << "99:00" << "98:59" << 5940;
+        QTest::newRow("5 minutes") << "5" << true << "05:00"
+                                   << "04:59" << 300;
+        QTest::newRow("10 minutes") << "10" << true << "10:00"
+                                    << "09:59" << 600;
+        QTest::newRow("11 minutes") << "11" << true << "11:00"
+                                    << "10:59" << 660;
+        QTest::newRow("1 minute") << "1" << true << "01:00"
+                                  << "00:59" << 60;
+        QTest::newRow("1 second") << "1" << false << "00:01"
+                                  << "00:00" << 1;
+        QTest::newRow("90 seconds") << "90" << false << "00:90"
+                                    << "00:89" << 90;
+        QTest::newRow("07 minutes") << "07" << true << "007:00"
+                                    << "06:59" << 420;
+        QTest::newRow("99 minutes") << "99" << true << "99:00"
+                                    << "98:59" << 5940;
     }
     void countsDown()
     {
@@ -288,8 +297,9 @@ private Q_SLOTS:
         w.log.clear();
         c.Tick();
         c.Tick();
-        QCOMPARE(w.log, (QStringList{"TicToc", "TicToc", "tick off", "Warning", "message Your Time Is Up! at 00:00",
-                                     "Click"}));
+        QCOMPARE(
+            w.log,
+            (QStringList{"TicToc", "TicToc", "tick off", "Warning", "message Your Time Is Up! at 00:00", "Click"}));
         QVERIFY(w.open);
         QCOMPARE(w.entry, QString());
         QCOMPARE(c.SetAmount(), qint16(0));
@@ -310,9 +320,9 @@ private Q_SLOTS:
         c.StopCommand();
         c.StartCommand();
         c.Tick();
-        QCOMPARE(w.log, (QStringList{"Blip", "message Please enter a number from 1 to 99. at 00:00", "tick on",
-                                     "tick off", "tick on", "tick off", "Beep",
-                                     "message Your Time Is Up! at 00:00", "Click"}));
+        QCOMPARE(w.log,
+                 (QStringList{"Blip", "message Please enter a number from 1 to 99. at 00:00", "tick on", "tick off",
+                              "tick on", "tick off", "Beep", "message Your Time Is Up! at 00:00", "Click"}));
     }
 
     void buttonSoundsWithSwitchOn()

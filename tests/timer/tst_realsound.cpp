@@ -2,22 +2,22 @@
 // null sink, whose monitor is recorded: a buzzer really sounds, a sound is
 // heard whole however short, a newer sound cuts off an older one, and a
 // file that cannot be played gives an alert that is heard.
-#include "TeachingTimer.h"
 #include "frmMenu.h"
 #include "frmSound.h"
 #include "gui.h"
 #include "privateservers.h"
 #include "qtplatform.h"
 #include "recorders.h"
+#include "TeachingTimer.h"
 
+#include <cmath>
 #include <QAudioDevice>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtEndian>
-#include <cmath>
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <QTest>
 
 namespace {
-const QByteArray kShipped = " 16711680 \r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\n";
+const QByteArray kShipped
+    = " 16711680 \r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\n";
 }
 
 class TestTimerSettingsFormat : public QObject {
@@ -22,15 +23,17 @@ private Q_SLOTS:
         s.SoundOn = QStringLiteral("False");
         s.SoundOff = QStringLiteral("True");
         const QByteArray bytes = WriteTimerSettings(s);
-        QCOMPARE(bytes, QByteArray("-2147483633 \r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\n"
-                                   "False\r\nTrue\r\n"));
+        QCOMPARE(bytes,
+                 QByteArray("-2147483633 \r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\n"
+                            "False\r\nTrue\r\n"));
         QCOMPARE(ReadTimerSettings(bytes), std::optional<TimerSettings>(s));
     }
 
     void readingRules()
     {
-        const QByteArray hand = "16711680\r\n true \r\nFALSE\r\n1\r\n0\r\nfalse\r\nFalse,False\r\nFalse\r\nTrue\r\nFalse\r\n"
-                                "a twelfth line\r\n";
+        const QByteArray hand
+            = "16711680\r\n true \r\nFALSE\r\n1\r\n0\r\nfalse\r\nFalse,False\r\nFalse\r\nTrue\r\nFalse\r\n"
+              "a twelfth line\r\n";
         const auto s = ReadTimerSettings(hand);
         QVERIFY(s);
         QCOMPARE(s->BackColor, 16711680);
@@ -49,7 +52,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("ten values") << kShipped.left(kShipped.lastIndexOf("False"));
         QTest::newRow("colour as text") << QByteArray(kShipped).replace(" 16711680 ", "blue");
-        QTest::newRow("flag neither word nor number") << QByteArray(kShipped).replace("\r\nTrue\r\nFalse\r\nTrue", "\r\nyes\r\nFalse\r\nTrue");
+        QTest::newRow("flag neither word nor number")
+            << QByteArray(kShipped).replace("\r\nTrue\r\nFalse\r\nTrue", "\r\nyes\r\nFalse\r\nTrue");
     }
     void damagedFiles()
     {

@@ -2,8 +2,6 @@
 // with recorders for the desktop: Enter and the buttons, the end of a
 // countdown, the chooser's live selection, the colour command, the close
 // step that saves, and real message boxes that let ticks through.
-#include "Settings.h"
-#include "TeachingTimer.h"
 #include "colors.h"
 #include "controls.h"
 #include "frmMake.h"
@@ -12,6 +10,8 @@
 #include "gui.h"
 #include "qtplatform.h"
 #include "recorders.h"
+#include "Settings.h"
+#include "TeachingTimer.h"
 #include "timersettingsformat.h"
 
 #include <QApplication>
@@ -219,10 +219,9 @@ private Q_SLOTS:
         app->colors.answers.push_back(red);
         ToolbarButton(w->Toolbar1, QStringLiteral("Back"))->trigger();
         QCOMPARE(app->colors.offered, std::vector<qint32>{16711680});
-        for (QWidget *painted : std::initializer_list<QWidget *>{w, w->OptMin, w->OptSec, &menu, menu.Picture1[0],
-                                                                 menu.Picture2[1], &chooser(), chooser().OptDrop,
-                                                                 chooser().OptOff, chooser().lblSound,
-                                                                 chooser().FrameSound})
+        for (QWidget *painted : std::initializer_list<QWidget *>{
+                 w, w->OptMin, w->OptSec, &menu, menu.Picture1[0], menu.Picture2[1], &chooser(), chooser().OptDrop,
+                 chooser().OptOff, chooser().lblSound, chooser().FrameSound})
             QCOMPARE(BackgroundOf(painted), red);
         QCOMPARE(BackgroundOf(w->lblMin), RgbValue(255, 255, 255));
         QCOMPARE(app->ctx->SharedBackColor, red);

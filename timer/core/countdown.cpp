@@ -1,7 +1,7 @@
 #include "countdown.h"
 
-#include <QRegularExpression>
 #include <cmath>
+#include <QRegularExpression>
 
 const QString kTimerTitle = QStringLiteral("Vaduridev Odedo");
 
@@ -25,10 +25,7 @@ QString decimalText(double value)
 
 // At least two digits. A fractional count of seconds goes up to the next
 // whole second, so that it still reaches the end.
-QString twoDigit(double value)
-{
-    return QStringLiteral("%1").arg(qint64(std::ceil(value)), 2, 10, QLatin1Char('0'));
-}
+QString twoDigit(double value) { return QStringLiteral("%1").arg(qint64(std::ceil(value)), 2, 10, QLatin1Char('0')); }
 
 } // namespace
 

@@ -8,9 +8,9 @@
 #include "buzzers.h"
 #include "messageicon.h"
 
-#include <QString>
 #include <array>
 #include <optional>
+#include <QString>
 
 class CountdownSurroundings {
 public:
@@ -39,7 +39,7 @@ std::optional<double> CountdownNumber(const QString &text);
 
 class Countdown {
 public:
-    explicit Countdown(CountdownSurroundings &surroundings) : m_s(surroundings) {}
+    explicit Countdown(CountdownSurroundings &surroundings) : m_s(surroundings) { }
 
     // The teacher's commands: a feedback sound, then the operation.
     void SetCommand();

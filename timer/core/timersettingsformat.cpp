@@ -9,10 +9,10 @@ using namespace textfields;
 namespace {
 
 // The flag fields in file order (lines 2 to 11).
-constexpr std::array kFlags = {&TimerSettings::Minutes, &TimerSettings::Seconds, &TimerSettings::Warning,
-                               &TimerSettings::Buzzer,  &TimerSettings::Drop,    &TimerSettings::Blip,
-                               &TimerSettings::Alarm,   &TimerSettings::Beep,    &TimerSettings::SoundOn,
-                               &TimerSettings::SoundOff};
+constexpr std::array kFlags
+    = {&TimerSettings::Minutes, &TimerSettings::Seconds, &TimerSettings::Warning, &TimerSettings::Buzzer,
+       &TimerSettings::Drop,    &TimerSettings::Blip,    &TimerSettings::Alarm,   &TimerSettings::Beep,
+       &TimerSettings::SoundOn, &TimerSettings::SoundOff};
 
 } // namespace
 

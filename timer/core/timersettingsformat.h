@@ -2,9 +2,9 @@
 // (background colour, unit, buzzer and sound switch).
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 // Flags are held as the texts they have in the file ("True" or "False").
 // Until a file has been read the record holds the windows' design state:

@@ -1,11 +1,11 @@
 #include "Settings.h"
 
-#include "TeachingTimer.h"
 #include "colors.h"
 #include "colortargets.h"
 #include "context.h"
 #include "frmSound.h"
 #include "settingsio.h"
+#include "TeachingTimer.h"
 
 #include <QDir>
 #include <QRadioButton>
@@ -57,10 +57,10 @@ void SaveTimerSettings(AppContext &ctx)
     const QString path = ctx.platform.folder.file(kFile);
     const QString why = settingsio::replaceWholeFile(path, WriteTimerSettings(LiveTimerSettings(ctx)));
     if (!why.isEmpty())
-        ctx.platform.messages.show(&ctx.windows.get<TeachingTimer>(),
-                                   QStringLiteral("The timer settings could not be saved to %1.\n%2")
-                                       .arg(QDir::toNativeSeparators(path), why),
-                                   kTimerTitle, MessageIcon::Exclamation);
+        ctx.platform.messages.show(
+            &ctx.windows.get<TeachingTimer>(),
+            QStringLiteral("The timer settings could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why),
+            kTimerTitle, MessageIcon::Exclamation);
 }
 
 } // namespace Settings

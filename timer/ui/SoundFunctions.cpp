@@ -7,7 +7,7 @@ namespace SoundFunctions {
 namespace {
 // Each sound's file in the "sounds" folder, in the order of TimerSound.
 constexpr std::array<const char *, 8> kFiles{"warning.wav", "buzzerheavy.wav", "Alarm.wav",  "Beep.wav",
-                                              "Blip.wav",    "Drop.wav",        "TicToc.wav", "Click.wav"};
+                                             "Blip.wav",    "Drop.wav",        "TicToc.wav", "Click.wav"};
 } // namespace
 
 // The path is formed anew on every call, so a file put back or removed

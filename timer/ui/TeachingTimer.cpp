@@ -1,13 +1,13 @@
 #include "TeachingTimer.h"
 
-#include "Settings.h"
-#include "ShellActions.h"
-#include "SoundFunctions.h"
 #include "colors.h"
 #include "colortargets.h"
 #include "context.h"
 #include "controls.h"
 #include "frmSound.h"
+#include "Settings.h"
+#include "ShellActions.h"
+#include "SoundFunctions.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -44,7 +44,8 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
         this,
         {{key("Help"), key("Help"), key("Help"), Art::Help},
          {key("Markwell"), key("Markwell"), key("Markwell - Easy Grading Software"), Art::Markwell},
-         {key("Rotaboard"), key("Rotaboard"), key("Brightling Rotaboard - Classroom Management Software"), Art::Rotaboard},
+         {key("Rotaboard"), key("Rotaboard"), key("Brightling Rotaboard - Classroom Management Software"),
+          Art::Rotaboard},
          {key("Spellwick"), key("Spellwick"), key("Spellwick Solitaire - Spelling Game "), Art::Spellwick},
          {key("Sumdeck"), key("Sumdeck"), key("Brightling Sumdeck Flashcards"), Art::Sumdeck},
          {key("Back"), key("Options"), key("Change Background Color"), Art::Palette},
@@ -80,11 +81,14 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     lblSec = digits(this, "lblSec", QStringLiteral("00"));
     PlaceTwips(lblSec, 4560, 1560, 3375, 2775);
 
-    cmdStart = Named<QPushButton>(this, "cmdStart", QStringLiteral("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
+    cmdStart
+        = Named<QPushButton>(this, "cmdStart", QStringLiteral("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStart, 480, 4560, 1575, 735);
-    cmdClear = Named<QPushButton>(this, "cmdClear", QStringLiteral("Clear"), DesignFont(QStringLiteral("Arial Black"), 24));
+    cmdClear
+        = Named<QPushButton>(this, "cmdClear", QStringLiteral("Clear"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdClear, 3285, 4560, 1815, 735);
-    cmdStop = Named<QPushButton>(this, "cmdStop", QStringLiteral("Stop"), DesignFont(QStringLiteral("Arial Black"), 24));
+    cmdStop
+        = Named<QPushButton>(this, "cmdStop", QStringLiteral("Stop"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStop, 6240, 4560, 1695, 735);
 
     QWidget *order[] = {txtMin, OptSec, OptMin, cmdSet, cmdClear, cmdStop, cmdStart};

@@ -1,9 +1,9 @@
 #include "frmSound.h"
 
-#include "SoundFunctions.h"
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "SoundFunctions.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -47,7 +47,8 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 
     FrameSound = Named<QFrame>(this, "FrameSound");
     PlaceTwips(FrameSound, 240, 120, 3375, 585);
-    lblSound = Named<QLabel>(FrameSound, "lblSound", QStringLiteral("Tic Toc Sound"), DesignFont(QStringLiteral("Arial"), 8.25, true));
+    lblSound = Named<QLabel>(FrameSound, "lblSound", QStringLiteral("Tic Toc Sound"),
+                             DesignFont(QStringLiteral("Arial"), 8.25, true));
     PlaceTwips(lblSound, 240, 240, 1215, 255);
     OptOn = Named<QRadioButton>(FrameSound, "OptOn", QStringLiteral("On"));
     PlaceTwips(OptOn, 1680, 240, 735, 255);
@@ -105,8 +106,8 @@ void frmSound::SelectOptions(const TimerSettings &s, const BuzzerOrder &order)
 
 void frmSound::SetBackColor(qint32 color)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{this, OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip,
-                                                       OptDrop, OptOn, OptOff, lblSound, FrameSound})
+    for (QWidget *w : std::initializer_list<QWidget *>{this, OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip, OptDrop,
+                                                       OptOn, OptOff, lblSound, FrameSound})
         PaintBackground(w, color);
 }
 

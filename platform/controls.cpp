@@ -5,30 +5,30 @@
 
 #include <QAction>
 #include <QFontDatabase>
-#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTreeView>
 
 namespace {
 // The installed face for a design face: the face itself, else Arial, else
-// its metric twin Liberation Sans. Looked up once per face, because asking
-// the font system to find a stand-in for a missing face is slow.
+// its metric twin Liberation Sans. The installed families are listed once:
+// asking the font system about a face that is missing makes it look for
+// stand-ins, which is slow.
 QString InstalledFace(const QString &face)
 {
-    static QHash<QString, QString> resolved;
-    auto it = resolved.find(face);
-    if (it != resolved.end())
-        return *it;
-    QString installed = QStringLiteral("Liberation Sans");
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString &family : QFontDatabase::families())
+            names.insert(family.toCaseFolded());
+        return names;
+    }();
     for (const QString &candidate : {face, QStringLiteral("Arial")})
-        if (QFontDatabase::hasFamily(candidate)) {
-            installed = candidate;
-            break;
-        }
-    return *resolved.insert(face, installed);
+        if (installed.contains(candidate.toCaseFolded()))
+            return candidate;
+    return QStringLiteral("Liberation Sans");
 }
 } // namespace
 

@@ -1,25 +1,43 @@
 // Starts Quillbox with the desktop's own message boxes, sound, browser,
-// help viewer, colour chooser and printer.
+// help viewer, colour chooser and printer, after reading the command line.
+#include "commandline.h"
 #include "context.h"
 #include "printerseam.h"
 #include "qtplatform.h"
 #include "startup.h"
 
+#include <cstdio>
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
+    // Read before anything starts: --help needs no screen, and a mistake
+    // ends the program before any window opens.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    if (!commandLine.start) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+        return commandLine.exitCode;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Markwell3"));
+    QApplication::setApplicationName(QStringLiteral("quillbox"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
 
     QtMessageBoxes messages;
     QtSoundPlayer sound;
     QtDesktop desktop;
     QtColorChooser colors;
     DefaultPrinterSeam printer;
-    AppContext ctx(
-        Platform{messages, sound, desktop, colors, ProgramFolder(QCoreApplication::applicationDirPath()), &printer});
+    const ProgramFolder folder = ProgramFolder::Find(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    AppContext ctx(Platform{messages, sound, desktop, colors, folder, &printer});
     DefineWindows(ctx);
     StartQuillbox(ctx);
+    ApplyStartRequest(ctx, commandLine.request);
     return app.exec();
 }

@@ -42,15 +42,36 @@ public:
 
 class PrinterSeam;
 
+// The program's own files, named by paths that begin with a backslash, such
+// as "\Help\Quillbox.html". The installed data (sounds, help, the shipped
+// settings) is read from beside the program, else from the installed data
+// folder (share/quillbox beside bin/). The teacher's settings live beside
+// the program when that folder holds the settings folders and can be
+// written (portable, as the build folder runs); otherwise in the teacher's
+// own configuration folder, created from the shipped ones at the first save.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(QString folder) : m_folder(std::move(folder)) { }
-    // The program's files are named by paths that begin with a backslash,
-    // such as "\Help\Quillbox.html", appended to the program's folder.
+    // Everything beside the program.
+    explicit ProgramFolder(QString folder) : m_data(folder), m_settings(std::move(folder)), m_portable(true) { }
+    // Portable or installed, as above.
+    static ProgramFolder Find(const QString &programFolder, const QString &userSettingsFolder);
+
+    // A file of the installed data.
     QString file(const QString &backslashPath) const;
+    // Where a settings file is saved.
+    QString settingsFile(const QString &backslashPath) const;
+    // The settings file to read: the teacher's own, else the shipped one.
+    QString settingsToRead(const QString &backslashPath) const;
+    bool portable() const { return m_portable; }
 
 private:
-    QString m_folder;
+    ProgramFolder(QString data, QString settings, bool portable)
+        : m_data(std::move(data)), m_settings(std::move(settings)), m_portable(portable)
+    {
+    }
+    QString m_data;
+    QString m_settings;
+    bool m_portable;
 };
 
 // The seams as main wires them, handed to every window.

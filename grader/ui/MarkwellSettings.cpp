@@ -19,7 +19,7 @@ const QString kTitle = QStringLiteral("Markwell 3.0");
 
 bool SaveGradeSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.file(kFile);
+    const QString path = ctx.platform.folder.settingsFile(kFile);
     const QString why
         = settingsio::replaceWholeFile(path, WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale}));
     if (why.isEmpty())
@@ -34,7 +34,7 @@ bool SaveGradeSettings(AppContext &ctx)
 
 void LoadGradeSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.file(kFile);
+    const QString path = ctx.platform.folder.settingsToRead(kFile);
     const settingsio::FileRead file = settingsio::readSettingsFile(path);
     const auto settings
         = file.state == settingsio::FileRead::State::Read ? ReadGradeSettings(file.bytes) : std::nullopt;

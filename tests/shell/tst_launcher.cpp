@@ -16,6 +16,8 @@
 #include "timersettingsformat.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,53 @@ private Q_SLOTS:
         QCOMPARE(shown(&windows.get<frmCard>()), yellow);
         QCOMPARE(shown(windows.get<frmAbout>().Label3), yellow);
         QCOMPARE(shown(windows.get<frmLetterGrade>().lblEqual[7]), yellow);
+    }
+
+    // Installed: the data under share/quillbox beside bin/, the settings in
+    // the teacher's own folder, created from the shipped ones at the first
+    // save; a failed save names the real path.
+    void installedProgramKeepsSettingsInTheTeachersFolder()
+    {
+        TestApp installed;
+        const QString root = installed.folder.path();
+        QDir().mkpath(root + QStringLiteral("/usr/bin"));
+        QDir().mkpath(root + QStringLiteral("/usr/share/quillbox"));
+        for (const char *data : {"MarkwellSettings", "Settings", "sounds", "Help"})
+            QVERIFY(QDir().rename(root + QLatin1Char('/') + QLatin1String(data),
+                                  root + QStringLiteral("/usr/share/quillbox/") + QLatin1String(data)));
+        const QString home = root + QStringLiteral("/home/quillbox");
+        installed.useFolder(ProgramFolder::Find(root + QStringLiteral("/usr/bin"), home));
+        const QByteArray shipped = installed.read(QStringLiteral("usr/share/quillbox/MarkwellSettings/Settings.txt"));
+        installed.start();
+        QVERIFY(installed.messages.shown.empty());
+        QCOMPARE(installed.ctx->grader.backColor, RgbValue(0, 0, 255)); // the shipped settings were read
+
+        auto &launcher = installed.ctx->windows.get<frmMenu>();
+        ToolbarButton(launcher.Toolbar1, QStringLiteral("Help"))->trigger();
+        QCOMPARE(installed.desktop.help, QStringList{root + QStringLiteral("/usr/share/quillbox/Help/Quillbox.html")});
+        QVERIFY(QFile::exists(installed.ctx->platform.folder.file(QStringLiteral("\\sounds\\Click.wav"))));
+
+        installed.ctx->windows.show(WindowId::Make);
+        installed.colors.answers.push_back(RgbValue(0, 160, 80));
+        auto &grader = installed.ctx->windows.get<frmMake>();
+        ToolbarButton(grader.Toolbar1, QStringLiteral("Options"))->trigger();
+        ToolbarButton(grader.Toolbar1, QStringLiteral("Exit"))->trigger();
+        QCOMPARE(
+            ReadGradeSettings(installed.read(QStringLiteral("home/quillbox/MarkwellSettings/Settings.txt")))->backColor,
+            RgbValue(0, 160, 80));
+        QCOMPARE(installed.read(QStringLiteral("usr/share/quillbox/MarkwellSettings/Settings.txt")), shipped);
+
+        installed.ctx->windows.show(WindowId::Timer);
+        {
+            ReadOnlyFolder readOnly(home);
+            if (!readOnly.holds())
+                QSKIP("the folder cannot be made read-only here");
+            installed.ctx->windows.get<TeachingTimer>().close();
+        }
+        QCOMPARE(installed.messages.shown.size(), size_t(1));
+        QVERIFY2(installed.messages.shown[0].text.contains(
+                     QDir::toNativeSeparators(home + QStringLiteral("/Settings/Settings.txt"))),
+                 qPrintable(installed.messages.shown[0].text));
     }
 
     // Whatever face stands in for a design face, no caption is clipped.

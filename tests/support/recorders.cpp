@@ -53,6 +53,15 @@ void TestApp::write(const QString &relative, const QByteArray &bytes) const
 
 void TestApp::start() { StartQuillbox(*ctx); }
 
+void TestApp::useFolder(const ProgramFolder &place)
+{
+    Platform platform = ctx->platform;
+    ctx.reset();
+    platform.folder = place;
+    ctx = std::make_unique<AppContext>(platform);
+    DefineWindows(*ctx);
+}
+
 #include <QProcess>
 
 namespace {

@@ -88,6 +88,8 @@ public:
     void write(const QString &relative, const QByteArray &bytes) const;
     // Starts as the program does: the launcher created, loaded and shown.
     void start();
+    // The windows defined afresh against another program folder.
+    void useFolder(const ProgramFolder &place);
 
     QTemporaryDir folder;
     RecordingMessages messages;

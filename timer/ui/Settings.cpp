@@ -23,7 +23,7 @@ void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer)
 
 void LoadTimerSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.file(kFile);
+    const QString path = ctx.platform.folder.settingsToRead(kFile);
     const settingsio::FileRead file = settingsio::readSettingsFile(path);
     const auto read = file.state == settingsio::FileRead::State::Read ? ReadTimerSettings(file.bytes) : std::nullopt;
     if (read)
@@ -54,7 +54,7 @@ TimerSettings LiveTimerSettings(AppContext &ctx)
 
 void SaveTimerSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.file(kFile);
+    const QString path = ctx.platform.folder.settingsFile(kFile);
     const QString why = settingsio::replaceWholeFile(path, WriteTimerSettings(LiveTimerSettings(ctx)));
     if (!why.isEmpty())
         ctx.platform.messages.show(

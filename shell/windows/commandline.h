@@ -1,0 +1,37 @@
+// The command line a teacher can put on a desktop shortcut: open the timer,
+// set it in minutes or seconds and start it; open the grade calculator with
+// a total, listed. Read before any window exists, so that a bad value ends
+// the program with a message instead of half starting it; applied after the
+// usual start-up, through the windows' own commands.
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+struct AppContext;
+
+struct StartRequest {
+    bool grader = false;
+    std::optional<QString> total; // listed in the grader window
+    bool timer = false;
+    std::optional<QString> timerEntry; // typed into the timer's entry and set
+    bool seconds = false;              // the entry's unit
+    bool start = false;                // and started
+};
+
+struct CommandLine {
+    // Start as usual and then as asked, or end at once with this text on
+    // standard output (help, version) or standard error (a mistake).
+    bool start = true;
+    int exitCode = 0;
+    QString output;
+    QString error;
+    StartRequest request;
+};
+
+// arguments: as the program got them, its own name first. Qt's own options
+// (-platform, -style, ...) are left for QApplication.
+CommandLine ReadCommandLine(const QStringList &arguments);
+
+void ApplyStartRequest(AppContext &ctx, const StartRequest &request);

@@ -1,0 +1,158 @@
+// The command line: what it accepts and refuses (before any window), help
+// and version, what it does through the real windows, and the program
+// itself refusing a bad value with exit status 2.
+#include "commandline.h"
+#include "frmMake.h"
+#include "gui.h"
+#include "recorders.h"
+#include "TeachingTimer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTimer>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+    static CommandLine read(const QString &line)
+    {
+        QStringList args{QStringLiteral("quillbox")};
+        if (!line.isEmpty())
+            args << line.split(QLatin1Char(' '));
+        return ReadCommandLine(args);
+    }
+
+private Q_SLOTS:
+    void accepted_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("timer");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("grader");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("nothing") << "" << false << "" << false << false << false << "";
+        QTest::newRow("timer") << "--timer" << true << "" << false << false << false << "";
+        QTest::newRow("minutes open the timer") << "--minutes 5" << true << "5" << false << false << false << "";
+        QTest::newRow("seconds, started") << "--seconds 30 --start" << true << "30" << true << true << false << "";
+        QTest::newRow("fraction as Set takes it")
+            << "-t --minutes 1.5" << true << "1.5" << false << false << false << "";
+        QTest::newRow("total opens the grader") << "--total 8" << false << "" << false << false << true << "8";
+        QTest::newRow("both tools") << "-g -t" << true << "" << false << false << true << "";
+        QTest::newRow("Qt's own options pass")
+            << "-platform offscreen --total 20" << false << "" << false << false << true << "20";
+    }
+    void accepted()
+    {
+        QFETCH(QString, line);
+        const CommandLine c = read(line);
+        QVERIFY2(c.start, qPrintable(c.error));
+        QTEST(c.request.timer, "timer");
+        QTEST(c.request.timerEntry.value_or(QString()), "entry");
+        QTEST(c.request.seconds, "seconds");
+        QTEST(c.request.start, "start");
+        QTEST(c.request.grader, "grader");
+        QTEST(c.request.total.value_or(QString()), "total");
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("too many minutes") << "--minutes 100"
+                                          << "1 to 99";
+        QTest::newRow("no seconds") << "--seconds 0"
+                                    << "1 to 99";
+        QTest::newRow("not a number") << "--minutes five"
+                                      << "five";
+        QTest::newRow("both units") << "--minutes 5 --seconds 5"
+                                    << "not both";
+        QTest::newRow("start without a time") << "--timer --start"
+                                              << "needs --minutes";
+        QTest::newRow("total too large") << "--total 1000"
+                                         << "1 to 999";
+        QTest::newRow("total not whole") << "--total 8.5"
+                                         << "8.5";
+        QTest::newRow("unknown option") << "--stopwatch"
+                                        << "stopwatch";
+        QTest::newRow("missing value") << "--total"
+                                       << "total";
+        QTest::newRow("a stray word") << "grades"
+                                      << "grades";
+    }
+    void refused()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, says);
+        const CommandLine c = read(line);
+        QVERIFY(!c.start);
+        QCOMPARE(c.exitCode, 2);
+        QVERIFY2(c.error.contains(says), qPrintable(c.error));
+        QVERIFY(c.output.isEmpty());
+    }
+
+    void helpAndVersion()
+    {
+        const CommandLine help = read(QStringLiteral("--help"));
+        QVERIFY(!help.start);
+        QCOMPARE(help.exitCode, 0);
+        for (const char *option : {"--timer", "--minutes", "--seconds", "--start", "--grader", "--total"})
+            QVERIFY2(help.output.contains(QLatin1String(option)), option);
+        const CommandLine version = read(QStringLiteral("--version"));
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.output.startsWith(QStringLiteral("Quillbox ")));
+    }
+
+    void timerSetAndStartedThroughItsWindow()
+    {
+        TestApp app;
+        app.start();
+        ApplyStartRequest(*app.ctx, read(QStringLiteral("--seconds 5 --start")).request);
+        auto &timer = app.ctx->windows.get<TeachingTimer>();
+        QVERIFY(timer.isVisible());
+        QVERIFY(timer.OptSec->isChecked());
+        QCOMPARE(timer.lblMin->text() + QLatin1Char(':') + timer.lblSec->text(), QStringLiteral("00:05"));
+        QVERIFY(timer.tmrSec->isActive());
+        QVERIFY(!timer.txtMin->isEnabled());
+
+        TestApp setOnly;
+        setOnly.start();
+        ApplyStartRequest(*setOnly.ctx, read(QStringLiteral("--minutes 3")).request);
+        auto &other = setOnly.ctx->windows.get<TeachingTimer>();
+        QCOMPARE(other.lblMin->text(), QStringLiteral("03"));
+        QVERIFY(!other.tmrSec->isActive());
+    }
+
+    void graderListedThroughItsWindow()
+    {
+        TestApp app;
+        app.start();
+        ApplyStartRequest(*app.ctx, read(QStringLiteral("--total 8")).request);
+        auto &make = app.ctx->windows.get<frmMake>();
+        QVERIFY(make.isVisible());
+        QCOMPARE(rowCount(make.ListView1), 8);
+        QVERIFY(app.messages.shown.empty());
+        QVERIFY(!app.ctx->windows.get<TeachingTimer>().isVisible());
+    }
+
+    // The program itself: a mistake ends it at once, with status 2.
+    void theProgramRefusesABadValue()
+    {
+        QProcess program;
+        program.start(QStringLiteral(QUILLBOX_PROGRAM), {QStringLiteral("--minutes"), QStringLiteral("200")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains("1 to 99"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+        program.start(QStringLiteral(QUILLBOX_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().contains("--total"));
+    }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

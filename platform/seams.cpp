@@ -24,7 +24,7 @@ ProgramFolder ProgramFolder::Find(const QString &programFolder, const QString &u
         && writableFolder(programFolder + QStringLiteral("/Settings"));
     const QString data = QFileInfo::exists(programFolder + QStringLiteral("/sounds"))
         ? programFolder
-        : QDir::cleanPath(programFolder + QStringLiteral("/../share/quillbox"));
+        : QDir::cleanPath(programFolder + QStringLiteral("/" QUILLBOX_DATA_FROM_BIN));
     return ProgramFolder(data, portable ? programFolder : userSettingsFolder, portable);
 }
 

@@ -32,10 +32,12 @@ int main(int argc, char *argv[])
     QtSoundPlayer sound;
     QtDesktop desktop;
     QtColorChooser colors;
+    QtFileChooser files;
     DefaultPrinterSeam printer;
+    ChosenPrinterSeam chosenPrinter;
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    AppContext ctx(Platform{messages, sound, desktop, colors, folder, &printer});
+    AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter});
     DefineWindows(ctx);
     StartQuillbox(ctx);
     ApplyStartRequest(ctx, commandLine.request);

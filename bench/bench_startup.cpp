@@ -39,7 +39,8 @@ int child(const QString &folder, int argc, char *argv[])
     QtDesktop desktop;
     QtColorChooser colors;
     DefaultPrinterSeam printer;
-    AppContext ctx(Platform{messages, sound, desktop, colors, ProgramFolder(folder), &printer});
+    QtFileChooser files;
+    AppContext ctx(Platform{messages, sound, desktop, colors, files, ProgramFolder(folder), &printer});
     DefineWindows(ctx);
     StartQuillbox(ctx);
     QTimer::singleShot(0, report);

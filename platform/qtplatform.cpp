@@ -7,9 +7,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -86,4 +88,15 @@ qint32 QtColorChooser::choose(QWidget *owner, qint32 initial)
     if (dialog.exec() != QDialog::Accepted)
         return initial;
     return FromQColor(dialog.selectedColor());
+}
+
+std::optional<QString> QtFileChooser::saveFile(QWidget *owner, const QString &title, const QString &suggestedName,
+                                               const QString &filter)
+{
+    const QString start
+        = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
+    const QString path = QFileDialog::getSaveFileName(owner, title, start, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }

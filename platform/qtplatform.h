@@ -26,6 +26,12 @@ private:
     QString m_helpPath;
 };
 
+class QtFileChooser final : public FileChooser {
+public:
+    std::optional<QString> saveFile(QWidget *owner, const QString &title, const QString &suggestedName,
+                                    const QString &filter) override;
+};
+
 class QtColorChooser final : public ColorChooser {
 public:
     qint32 choose(QWidget *owner, qint32 initial) override;

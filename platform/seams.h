@@ -6,6 +6,7 @@
 
 #include "messageicon.h"
 
+#include <optional>
 #include <QString>
 
 class QWidget;
@@ -38,6 +39,16 @@ public:
     virtual ~ColorChooser() = default;
     // Modal; returns the colour picked, or the initial colour on cancel.
     virtual qint32 choose(QWidget *owner, qint32 initial) = 0;
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // Modal; the path chosen to save to, or nothing on cancel. filter is in
+    // the file dialog's form ("CSV files (*.csv)").
+    virtual std::optional<QString> saveFile(QWidget *owner, const QString &title, const QString &suggestedName,
+                                            const QString &filter)
+        = 0;
 };
 
 class PrinterSeam;
@@ -80,6 +91,9 @@ struct Platform {
     SoundPlayer &sound;
     Desktop &desktop;
     ColorChooser &colors;
+    FileChooser &files;
     ProgramFolder folder;
     PrinterSeam *printer = nullptr; // the default printer when none is given
+    // A printer the teacher picks (Print...); the print dialog when none is given.
+    PrinterSeam *chosenPrinter = nullptr;
 };

@@ -35,11 +35,13 @@ ListDescription DescribeList(const QTreeView *list)
 }
 
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
-               const QString &failureTitle)
+               const QString &failureTitle, PrinterSeam *printer)
 {
     DefaultPrinterSeam defaultPrinter;
-    PrinterSeam &seam = platform.printer ? *platform.printer : defaultPrinter;
+    PrinterSeam &seam = printer ? *printer : platform.printer ? *platform.printer : defaultPrinter;
     const std::unique_ptr<PageSurface> page = seam.open();
+    if (!page)
+        return false;
     page->setFontSize(fontSize);
     PrintEnvironment env;
     // The drawing's pixel unit is the display's, in whole twips.

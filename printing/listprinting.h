@@ -4,6 +4,7 @@
 
 #include "listdescription.h"
 
+class PrinterSeam;
 struct Platform;
 class QTreeView;
 class QWidget;
@@ -12,7 +13,9 @@ class QWidget;
 // and every row of its model.
 ListDescription DescribeList(const QTreeView *list);
 
-// Prints with the body font at fontSize points; true when the document was
-// ended normally. A failure is told in a box titled failureTitle.
+// Prints with the body font at fontSize points on the default printer, or
+// on the given one; true when the document was ended normally. A failure is
+// told in a box titled failureTitle; a cancelled print dialog prints
+// nothing and tells nothing.
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
-               const QString &failureTitle);
+               const QString &failureTitle, PrinterSeam *printer = nullptr);

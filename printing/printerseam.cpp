@@ -2,6 +2,7 @@
 
 #include "qtpagesurface.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -12,6 +13,16 @@ std::unique_ptr<PageSurface> DefaultPrinterSeam::open()
         return std::make_unique<QtPageSurface>(nullptr);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(QStringLiteral("Markwell 3.0 Grade Card"));
+    return std::make_unique<QtPageSurface>(std::move(printer));
+}
+
+std::unique_ptr<PageSurface> ChosenPrinterSeam::open()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QStringLiteral("Markwell 3.0 Grade Card"));
+    QPrintDialog dialog(printer.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
     return std::make_unique<QtPageSurface>(std::move(printer));
 }
 

@@ -9,7 +9,7 @@
 class PrinterSeam {
 public:
     virtual ~PrinterSeam() = default;
-    // A page surface for one print job.
+    // A page surface for one print job; nothing when the teacher cancelled.
     virtual std::unique_ptr<PageSurface> open() = 0;
 };
 
@@ -17,6 +17,13 @@ public:
 // the default, nothing is printed: the job fails with its message rather
 // than going to a printer the teacher did not choose.
 class DefaultPrinterSeam final : public PrinterSeam {
+public:
+    std::unique_ptr<PageSurface> open() override;
+};
+
+// A printer the teacher picks in the print dialog; nothing when the dialog
+// is cancelled.
+class ChosenPrinterSeam final : public PrinterSeam {
 public:
     std::unique_ptr<PageSurface> open() override;
 };

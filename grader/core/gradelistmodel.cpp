@@ -37,13 +37,16 @@ QVariant GradeListModel::data(const QModelIndex &index, int role) const
         const Qt::Alignment a = m_columns[size_t(index.column())].alignment;
         return a & Qt::AlignLeft ? QVariant() : QVariant(int(a | Qt::AlignVCenter));
     }
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
+    // Shown, a number has a blank in place of its sign; its plain form
+    // (EditRole) is what another program is given.
+    const auto number = [role](qint16 n) { return role == Qt::DisplayRole ? signForm(n) : plainForm(n); };
     const GradeRow row = GradeRowFor(m_total, qint16(index.row() + 1), m_scale);
     switch (index.column() - (m_totalFirst ? 1 : 0)) {
     case -1: return plainForm(m_total);
-    case 0: return signForm(row.wrong);
-    case 1: return signForm(row.percent);
+    case 0: return number(row.wrong);
+    case 1: return number(row.percent);
     default: return row.letter.value_or(QString());
     }
 }

@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "frmCard.h"
 #include "gradecardprinting.h"
+#include "gradelistcommands.h"
 #include "gradelistmodel.h"
 #include "GraderFunctions.h"
 #include "MarkwellSettings.h"
@@ -92,6 +93,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     ListView1
         = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
+    GradeListCommands::AddTo(m_ctx, ListView1);
 
     lblIncorrectAnswers
         = Named<QLabel>(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"), promptFont);

@@ -25,12 +25,12 @@ void Print(AppContext &ctx, QWidget *owner)
         ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, QStringLiteral("Markwell 3.0"), MessageIcon::None);
 }
 
-void PrintGradeCard(AppContext &ctx)
+void PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
 {
     frmCard &card = ctx.windows.get<frmCard>();
     const QString title
         = QStringLiteral("Markwell 3.0 Grade Card") + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
-    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle);
+    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, printer);
 }
 
 } // namespace GradeCardPrinting

@@ -5,6 +5,7 @@
 #include <QString>
 
 struct AppContext;
+class PrinterSeam;
 class QWidget;
 
 extern const QString kMessagePrintWithoutTotal;
@@ -13,6 +14,7 @@ namespace GradeCardPrinting {
 // Prints the grade card as its list stands, unless the grader window's
 // total box reads as 0.
 void Print(AppContext &ctx, QWidget *owner);
-// Prints the grade card window's list, creating the window if need be.
-void PrintGradeCard(AppContext &ctx);
+// Prints the grade card window's list, creating the window if need be, on
+// the default printer or the one given.
+void PrintGradeCard(AppContext &ctx, PrinterSeam *printer = nullptr);
 } // namespace GradeCardPrinting

@@ -1,6 +1,8 @@
 // The grade list as a model: rows worked out as they are asked for, in
-// both column layouts, lettered from the scale as it was when filled.
+// both column layouts, lettered from the scale as it was when filled; and
+// its text forms for the clipboard and CSV.
 #include "gradelistmodel.h"
+#include "gradelisttext.h"
 
 #include <QTest>
 
@@ -69,6 +71,22 @@ private Q_SLOTS:
         QCOMPARE(row(list, 0)[2], QStringLiteral("B"));
         list.fill(8, scale);
         QCOMPARE(row(list, 0)[2], QStringLiteral("Good"));
+    }
+
+    void textForms()
+    {
+        GradeListModel list = graderList();
+        LetterGradeScale scale = DefaultScale();
+        scale[0].LetterGrade = QStringLiteral("A, \"top\"");
+        scale[1].LetterGrade = QStringLiteral(" B");
+        list.fill(2, scale);
+        QCOMPARE(RowAsTabs(list, 1), QStringLiteral("2\t0\tF"));
+        QCOMPARE(RowsAsTabs(list), QStringLiteral("WRG\tGRD\tLTR\n1\t50\tF\n2\t0\tF\n"));
+        list.fill(20, scale); // 1 wrong: 95, 2 wrong: 90 (A), 3 wrong: 85 (B)
+        const QByteArray csv = ListAsCsv(list);
+        QVERIFY(csv.startsWith("\xEF\xBB\xBFWRG,GRD,LTR\r\n1,95,\"A, \"\"top\"\"\"\r\n"));
+        QVERIFY(csv.contains("\r\n3,85,\" B\"\r\n"));
+        QVERIFY(csv.endsWith("\r\n20,0,F\r\n"));
     }
 };
 

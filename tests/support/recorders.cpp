@@ -30,8 +30,10 @@ TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages, SoundPlayer *
         m_pdf = std::make_unique<PdfPrinterSeam>(folder.filePath(QStringLiteral("printed.pdf")));
         printer = m_pdf.get();
     }
+    chosenPrinter = std::make_unique<PdfPrinterSeam>(folder.filePath(QStringLiteral("chosen printer.pdf")));
     ctx = std::make_unique<AppContext>(Platform{realMessages ? *realMessages : messages, realSound ? *realSound : sound,
-                                                desktop, colors, ProgramFolder(folder.path()), printer});
+                                                desktop, colors, files, ProgramFolder(folder.path()), printer,
+                                                chosenPrinter.get()});
     DefineWindows(*ctx);
 }
 

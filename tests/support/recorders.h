@@ -67,6 +67,22 @@ public:
     std::vector<qint32> offered;
 };
 
+class ScriptedFiles final : public FileChooser {
+public:
+    std::optional<QString> saveFile(QWidget *, const QString &title, const QString &suggestedName,
+                                    const QString &filter) override
+    {
+        asked << title + QLatin1Char('|') + suggestedName + QLatin1Char('|') + filter;
+        if (answers.empty())
+            return std::nullopt; // cancelled
+        const QString path = answers.front();
+        answers.pop_front();
+        return path;
+    }
+    std::deque<QString> answers;
+    QStringList asked;
+};
+
 // A printer whose every job lands in one log.
 class RecordingPrinter final : public PrinterSeam {
 public:
@@ -96,6 +112,9 @@ public:
     RecordingSound sound;
     RecordingDesktop desktop;
     ScriptedColors colors;
+    ScriptedFiles files;
+    // The printer a teacher picks in the print dialog (Print...).
+    std::unique_ptr<PdfPrinterSeam> chosenPrinter;
     std::unique_ptr<AppContext> ctx;
 
 private:

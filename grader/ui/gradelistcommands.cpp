@@ -1,0 +1,107 @@
+#include "gradelistcommands.h"
+
+#include "context.h"
+#include "frmCard.h"
+#include "gradecardprinting.h"
+#include "gradelisttext.h"
+#include "printerseam.h"
+#include "settingsio.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+namespace GradeListCommands {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Markwell 3.0");
+
+void copyRow(QTreeView *list)
+{
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        QGuiApplication::clipboard()->setText(RowAsTabs(*list->model(), selected.first().row()));
+}
+
+// The grade card has rows only once a list was made for a total.
+bool cardHasRows(AppContext &ctx, QWidget *owner)
+{
+    if (ctx.windows.get<frmCard>().ListView1->model()->rowCount() > 0)
+        return true;
+    ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, kTitle, MessageIcon::None);
+    return false;
+}
+
+void saveCsv(AppContext &ctx, QTreeView *list)
+{
+    const auto path
+        = ctx.platform.files.saveFile(list->window(), QStringLiteral("Save Grade List as CSV"),
+                                      QStringLiteral("Grade List.csv"), QStringLiteral("CSV files (*.csv)"));
+    if (!path)
+        return;
+    const QString why = settingsio::replaceWholeFile(*path, ListAsCsv(*list->model()));
+    if (!why.isEmpty())
+        ctx.platform.messages.show(
+            list->window(),
+            QStringLiteral("The grade list could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(*path), why),
+            kTitle, MessageIcon::Exclamation);
+}
+
+void savePdf(AppContext &ctx, QTreeView *list)
+{
+    if (!cardHasRows(ctx, list->window()))
+        return;
+    const auto path
+        = ctx.platform.files.saveFile(list->window(), QStringLiteral("Save Grade Card as PDF"),
+                                      QStringLiteral("Grade Card.pdf"), QStringLiteral("PDF files (*.pdf)"));
+    if (!path)
+        return;
+    PdfPrinterSeam pdf(*path);
+    GradeCardPrinting::PrintGradeCard(ctx, &pdf);
+}
+
+void printOnChosenPrinter(AppContext &ctx, QTreeView *list)
+{
+    if (!cardHasRows(ctx, list->window()))
+        return;
+    ChosenPrinterSeam dialog;
+    GradeCardPrinting::PrintGradeCard(ctx, ctx.platform.chosenPrinter ? ctx.platform.chosenPrinter : &dialog);
+}
+
+} // namespace
+
+void AddTo(AppContext &ctx, QTreeView *list)
+{
+    struct Command {
+        const char *name;
+        QString caption;
+        QKeySequence keys;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"actCopy", QStringLiteral("Copy"), QKeySequence::Copy, [list] { copyRow(list); }},
+        {"actCopyAll", QStringLiteral("Copy All Rows"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         [list] { QGuiApplication::clipboard()->setText(RowsAsTabs(*list->model())); }},
+        {"actSavePdf", QStringLiteral("Save as PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+         [&ctx, list] { savePdf(ctx, list); }},
+        {"actSaveCsv", QStringLiteral("Save as CSV..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [&ctx, list] { saveCsv(ctx, list); }},
+        {"actPrint", QStringLiteral("Print..."), QKeySequence::Print,
+         [&ctx, list] { printOnChosenPrinter(ctx, list); }},
+    };
+    for (const Command &c : commands) {
+        auto *action = new QAction(c.caption, list);
+        action->setObjectName(QLatin1String(c.name));
+        action->setShortcut(c.keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(action, &QAction::triggered, list, c.run);
+        list->addAction(action);
+    }
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+} // namespace GradeListCommands

@@ -1,0 +1,156 @@
+// The grade lists' own commands through the real windows: copying the
+// selected row and all rows, the CSV file parsed back, the PDF read back
+// against the printed card, and printing on a printer the teacher picks.
+#include "controls.h"
+#include "frmCard.h"
+#include "frmMake.h"
+#include "gui.h"
+#include "recorders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// RFC 4180, as a spreadsheet reads it.
+QList<QStringList> parseCsv(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += c, ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            record << field, field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            record << field, field.clear();
+            records << record, record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestGradeListCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestApp> app;
+    frmMake *w = nullptr;
+
+    QAction *command(QTreeView *list, const char *name) { return list->findChild<QAction *>(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void init()
+    {
+        app = std::make_unique<TestApp>();
+        app->start();
+        app->ctx->windows.show(WindowId::Make);
+        w = &app->ctx->windows.get<frmMake>();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanup() { app.reset(); }
+
+    void contextMenusOfBothLists()
+    {
+        for (QTreeView *list : {w->ListView1, app->ctx->windows.get<frmCard>().ListView1}) {
+            QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QStringList captions;
+            for (QAction *a : list->actions())
+                captions << a->text();
+            QCOMPARE(captions, (QStringList{"Copy", "Copy All Rows", "Save as PDF...", "Save as CSV...", "Print..."}));
+        }
+    }
+
+    void copyTheSelectedRowAndAllRows()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        clickRow(w->ListView1, 2);
+        QTest::keyClick(w->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3\t63\tD"));
+        QTest::keyClick(w->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 10); // header, 8 rows, and the last line's end
+        QCOMPARE(lines[0], QStringLiteral("WRG\tGRD\tLTR"));
+        QCOMPARE(lines[8], QStringLiteral("8\t0\tF"));
+    }
+
+    // Letters with commas and quotes come back from the file unchanged.
+    void csvParsesBackToTheList()
+    {
+        app->ctx->grader.scale[1].LetterGrade = QStringLiteral("B, \"good\"");
+        typeAndEnter(w->txtTotalNum, QStringLiteral("12"));
+        const QString path = app->file(QStringLiteral("grades.csv"));
+        app->files.answers.push_back(path);
+        auto &card = app->ctx->windows.get<frmCard>();
+        command(card.ListView1, "actSaveCsv")->trigger();
+        const QList<QStringList> records = parseCsv(app->read(QStringLiteral("grades.csv")));
+        QCOMPARE(records.size(), 13);
+        QCOMPARE(records[0], (QStringList{"Problems", "Wrong", "Grade", "Letter Grade"}));
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(records[r + 1][c], card.ListView1->model()->index(r, c).data(Qt::EditRole).toString());
+        QCOMPARE(records[2][3], QStringLiteral("B, \"good\"")); // 2 wrong of 12: 83
+        QVERIFY(app->messages.shown.empty());
+        // Cancelled, nothing is written.
+        QFile::remove(path);
+        command(card.ListView1, "actSaveCsv")->trigger();
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void pdfIsThePrintedCard()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed (package poppler-utils)");
+        typeAndEnter(w->txtTotalNum, QStringLiteral("60"));
+        ToolbarButton(w->Toolbar1, QStringLiteral("Print"))->trigger(); // the test's printer is printed.pdf
+        app->files.answers.push_back(app->file(QStringLiteral("saved.pdf")));
+        command(w->ListView1, "actSavePdf")->trigger();
+        const QString printed = pdfText(app->file(QStringLiteral("printed.pdf")));
+        QVERIFY(printed.contains(QLatin1String("Markwell 3.0 Grade Card")));
+        QVERIFY(printed.contains(QLatin1String("Page 2")));
+        QCOMPARE(pdfText(app->file(QStringLiteral("saved.pdf"))), printed);
+    }
+
+    void printOnAChosenPrinter()
+    {
+        command(w->ListView1, "actPrint")->trigger(); // no list yet
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QVERIFY(!QFile::exists(app->file(QStringLiteral("chosen printer.pdf"))));
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        command(w->ListView1, "actPrint")->trigger();
+        QVERIFY(QFile(app->file(QStringLiteral("chosen printer.pdf"))).size() > 0);
+        QVERIFY(!QFile::exists(app->file(QStringLiteral("printed.pdf")))); // not the default printer
+    }
+};
+
+QTEST_MAIN(TestGradeListCommands)
+#include "tst_gradelistcommands.moc"

@@ -45,6 +45,7 @@ QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> but
 {
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setAccessibleName(QStringLiteral("Toolbar"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(32, 32));

@@ -26,6 +26,7 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
     ListView1
         = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows, {1600, 1200, 2000, 2600});
     PlaceTwips(ListView1, 120, 960, 7815, 7215);
+    ListView1->setAccessibleName(QStringLiteral("Grade card"));
     GradeListCommands::AddTo(m_ctx, ListView1);
 
     Toolbar1 = MakeToolbar(

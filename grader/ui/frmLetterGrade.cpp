@@ -50,6 +50,9 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
         txtSecondGrade[i] = lineBox(this, "txtSecondGrade", 1320, top);
         lblEqual[i] = lineLabel(this, "lblEqual", QStringLiteral("="), 2160, top + 120);
         txtLetterGrade[i] = lineBox(this, "txtLetterGrade", 2640, top);
+        txtFirstGrade[i]->setAccessibleName(QStringLiteral("Line %1, lowest percentage").arg(i + 1));
+        txtSecondGrade[i]->setAccessibleName(QStringLiteral("Line %1, highest percentage").arg(i + 1));
+        txtLetterGrade[i]->setAccessibleName(QStringLiteral("Line %1, letter grade").arg(i + 1));
     }
     cmdSave = Named<QPushButton>(this, "cmdSave", QStringLiteral("Save Changes"));
     PlaceTwips(cmdSave, 120, 7440, 1215, 375);

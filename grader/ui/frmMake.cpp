@@ -80,6 +80,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(lblTotalNum, 120, 960, 2775, 255);
     txtTotalNum = Named<QLineEdit>(client, "txtTotalNum", {}, entryFont);
     txtTotalNum->setAlignment(Qt::AlignCenter);
+    lblTotalNum->setBuddy(txtTotalNum); // and so its name for a screen reader
     PlaceTwips(txtTotalNum, 120, 1200, 855, 510);
     cmdCalculateList = Named<QPushButton>(client, "cmdCalculateList", QStringLiteral("Grade List"), buttonFont);
     PlaceTwips(cmdCalculateList, 1080, 1200, 1695, 495);
@@ -93,6 +94,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     ListView1
         = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
+    ListView1->setAccessibleName(QStringLiteral("Grade list"));
     GradeListCommands::AddTo(m_ctx, ListView1);
 
     lblIncorrectAnswers
@@ -100,6 +102,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(lblIncorrectAnswers, 3840, 960, 3135, 255);
     txtSingleProblem = Named<QLineEdit>(client, "txtSingleProblem", {}, entryFont);
     txtSingleProblem->setAlignment(Qt::AlignCenter);
+    lblIncorrectAnswers->setBuddy(txtSingleProblem);
     PlaceTwips(txtSingleProblem, 3840, 1200, 855, 510);
     cmdCalculateGrade = Named<QPushButton>(client, "cmdCalculateGrade", QStringLiteral("Single Grade"), buttonFont);
     PlaceTwips(cmdCalculateGrade, 4800, 1200, 1455, 495);
@@ -214,6 +217,7 @@ void frmMake::buildMenus()
     QPalette bar = menuBar()->palette();
     bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     menuBar()->setPalette(bar);
+    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     addMenu("mnuFile", "File", {{"mnuExit", "Exit", Qt::Key_F6, [this] { Exit(); }}});
     addMenu(
         "mnuEdit", "Edit",

@@ -37,6 +37,8 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
 
     Picture1 = Named<QLabel>(this, "Picture1");
     Picture1->setPixmap(DrawnPicture(Art::Banner));
+    Picture1->setAccessibleName(QStringLiteral("Markwell banner"));
+    Picture1->setAccessibleDescription(QStringLiteral("The Markwell banner along the left edge of the window"));
     PlaceTwips(Picture1, 0, 0, 975, 4725);
 
     const QFont title = DesignFont(QStringLiteral("Elephant"), 36, true);
@@ -50,6 +52,7 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
 
     Text2 = Named<QPlainTextEdit>(this, "Text2", kWarning, DesignFont(QStringLiteral("Arial"), 8.25, true));
     Text2->setReadOnly(true);
+    Text2->setAccessibleName(QStringLiteral("Copyright warning"));
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -48,6 +48,7 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(cmdMarkwell, 855, 2400, 3840, 735);
     setTabOrder(cmdTimer, cmdMarkwell);
 
+    // The pictures only mark which button is which, and say so.
     Picture1[1] = picture(this, "Picture1", Art::Clock);
     PlaceTwips(Picture1[1], 300, 1440, 495, 495);
     Picture1[0] = picture(this, "Picture1", Art::Clock);
@@ -56,6 +57,15 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(Picture2[1], 240, 2520, 495, 495);
     Picture2[0] = picture(this, "Picture2", Art::Checkmark);
     PlaceTwips(Picture2[0], 4920, 2520, 495, 495);
+
+    for (QLabel *clock : Picture1) {
+        clock->setAccessibleName(QStringLiteral("Clock"));
+        clock->setAccessibleDescription(QStringLiteral("A clock beside the button of the classroom timer"));
+    }
+    for (QLabel *check : Picture2) {
+        check->setAccessibleName(QStringLiteral("Check mark"));
+        check->setAccessibleDescription(QStringLiteral("A check mark beside the button of the grade calculator"));
+    }
 
     connect(cmdTimer, &QPushButton::clicked, this, &frmMenu::cmdTimer_Click);
     connect(cmdMarkwell, &QPushButton::clicked, this, &frmMenu::cmdMarkwell_Click);

@@ -57,6 +57,7 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
 
     txtMin = Named<QLineEdit>(this, "txtMin", {}, DesignFont(QStringLiteral("Arial Black"), 14.25, true));
     txtMin->setAlignment(Qt::AlignCenter);
+    txtMin->setAccessibleName(QStringLiteral("Minutes or seconds to count down"));
     PlaceTwips(txtMin, 480, 960, 975, 450);
     const QFont unitFont = DesignFont(QStringLiteral("Arial"), 18, true);
     OptMin = Named<QRadioButton>(this, "OptMin", QStringLiteral("Minutes"), unitFont);
@@ -80,6 +81,7 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     PlaceTwips(lblTime, 3600, 1560, 975, 2775);
     lblSec = digits(this, "lblSec", QStringLiteral("00"));
     PlaceTwips(lblSec, 4560, 1560, 3375, 2775);
+    sayTimeLeft();
 
     cmdStart
         = Named<QPushButton>(this, "cmdStart", QStringLiteral("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
@@ -202,8 +204,27 @@ void TeachingTimer::ChooseBackColor()
 
 QString TeachingTimer::minutesText() const { return lblMin->text(); }
 QString TeachingTimer::secondsText() const { return lblSec->text(); }
-void TeachingTimer::setMinutesText(const QString &text) { lblMin->setText(text); }
-void TeachingTimer::setSecondsText(const QString &text) { lblSec->setText(text); }
+void TeachingTimer::setMinutesText(const QString &text)
+{
+    lblMin->setText(text);
+    sayTimeLeft();
+}
+
+void TeachingTimer::setSecondsText(const QString &text)
+{
+    lblSec->setText(text);
+    sayTimeLeft();
+}
+
+// A screen reader reads the digits as the time left, not as "04" ":" "59".
+void TeachingTimer::sayTimeLeft()
+{
+    const auto amount = [](const QString &digits) { return QString::number(CountdownNumber(digits).value_or(0)); };
+    const QString said
+        = QStringLiteral("Time left: %1 minutes %2 seconds").arg(amount(lblMin->text()), amount(lblSec->text()));
+    for (QLabel *digits : {lblMin, lblTime, lblSec})
+        digits->setAccessibleName(said);
+}
 bool TeachingTimer::entryOpen() const { return txtMin->isEnabled(); }
 void TeachingTimer::setEntryOpen(bool open) { txtMin->setEnabled(open); }
 QString TeachingTimer::entryText() const { return txtMin->text(); }

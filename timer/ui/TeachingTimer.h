@@ -51,6 +51,7 @@ protected:
 
 private:
     void Toolbar1_ButtonClick(const QString &key);
+    void sayTimeLeft();
     void ChooseBackColor();
 
     // What the countdown needs of the window.

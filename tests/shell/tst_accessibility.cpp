@@ -1,0 +1,93 @@
+// Every control a teacher reads or uses in the seven windows has a name a
+// screen reader can say (and pictures a description of what they show);
+// the entry boxes are named by their labels; the timer's digits say the
+// time left; the large grade boxes say what they hold.
+#include "frmMake.h"
+#include "gui.h"
+#include "recorders.h"
+#include "TeachingTimer.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestApp> app;
+
+    static QString name(QObject *o)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        app = std::make_unique<TestApp>();
+        app->start();
+    }
+    void cleanup() { app.reset(); }
+
+    void everyControlHasAName()
+    {
+        // What a teacher reads or uses; frames and panes that only hold
+        // other controls are passed over.
+        const QList<QAccessible::Role> named{
+            QAccessible::PushButton,   QAccessible::Button,     QAccessible::RadioButton, QAccessible::CheckBox,
+            QAccessible::EditableText, QAccessible::StaticText, QAccessible::Graphic,     QAccessible::Table,
+            QAccessible::Tree,         QAccessible::List,       QAccessible::ToolBar,     QAccessible::MenuBar,
+            QAccessible::Window,       QAccessible::Dialog,     QAccessible::Grouping};
+        QStringList unnamed;
+        for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
+                            WindowId::Timer, WindowId::Sound}) {
+            QWidget *window = app->ctx->windows.touch(id);
+            app->ctx->windows.show(id);
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            widgets.prepend(window);
+            for (QWidget *w : widgets) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+                if (!iface || !named.contains(iface->role()) || w->isHidden())
+                    continue;
+                if (iface->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed << window->objectName() + QLatin1Char('.') + w->objectName() + QLatin1Char(' ')
+                            + QLatin1String(w->metaObject()->className());
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    }
+
+    void entryBoxesAreNamedByTheirLabels()
+    {
+        auto &make = app->ctx->windows.get<frmMake>();
+        QCOMPARE(name(make.txtTotalNum), QStringLiteral("Enter Total Number of Problems"));
+        QCOMPARE(name(make.txtSingleProblem), QStringLiteral("Enter Number of Wrong Answers"));
+        QCOMPARE(make.lblTotalNum->buddy(), make.txtTotalNum);
+    }
+
+    void largeBoxesSayWhatTheyHold()
+    {
+        auto &make = app->ctx->windows.get<frmMake>();
+        replaceText(make.txtTotalNum, QStringLiteral("8"));
+        typeAndEnter(make.txtSingleProblem, QStringLiteral("3"));
+        QCOMPARE(name(make.txtNumberMissed), QStringLiteral("Number of Wrong Answers"));
+        QCOMPARE(name(make.txtSingleGrade), QStringLiteral("Grade"));
+        QCOMPARE(name(make.txtLetterGrade), QStringLiteral("Letter Grade"));
+        QAccessibleInterface *grade = QAccessible::queryAccessibleInterface(make.txtSingleGrade);
+        QCOMPARE(grade->text(QAccessible::Value), QStringLiteral("63"));
+    }
+
+    void timerDigitsReadAsTheTimeLeft()
+    {
+        app->ctx->windows.show(WindowId::Timer);
+        auto &timer = app->ctx->windows.get<TeachingTimer>();
+        typeAndEnter(timer.txtMin, QStringLiteral("5"));
+        timer.countdown().Tick();
+        for (QLabel *digits : {timer.lblMin, timer.lblTime, timer.lblSec})
+            QCOMPARE(name(digits), QStringLiteral("Time left: 4 minutes 59 seconds"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

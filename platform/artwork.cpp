@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -162,21 +163,28 @@ void draw(QPainter &p, Art art)
 
 } // namespace
 
-QPixmap DrawnPicture(Art art)
+QPixmap DrawnPicture(Art art, qreal devicePixelRatio)
 {
-    // Each picture is drawn once, when it is first needed.
-    static QHash<int, QPixmap> drawn;
-    auto it = drawn.find(int(art));
+    // Each picture is drawn once for each pixel ratio, when first needed.
+    // The drawing is in the picture's own units; the painter scales it to
+    // the pixels, so a projector at twice the density gets twice the detail.
+    static QHash<QPair<int, qreal>, QPixmap> drawn;
+    const QPair<int, qreal> key{int(art), devicePixelRatio};
+    auto it = drawn.find(key);
     if (it != drawn.end())
         return *it;
-    QPixmap pixmap(art == Art::Banner ? QSize(56, 308) : QSize(32, 32));
+    const QSize size = art == Art::Banner ? QSize(56, 308) : QSize(32, 32);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, art);
     p.end();
-    return *drawn.insert(int(art), pixmap);
+    return *drawn.insert(key, pixmap);
 }
+
+QPixmap DrawnPictureForScreen(Art art) { return DrawnPicture(art, qApp->devicePixelRatio()); }
 
 namespace {
 // Draws its picture only when a toolbar is painted, so that the toolbars of
@@ -186,16 +194,26 @@ public:
     explicit ArtIconEngine(Art art) : m_art(art) { }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        const qreal scale = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap p = DrawnPicture(m_art);
-        if (p.size() != size)
+        return scaledPixmap(size, mode, state, 1);
+    }
+    // The toolbars ask for the device pixels of their screen (size is in
+    // device pixels, scale the screen's pixel ratio).
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap p = DrawnPicture(m_art, scale);
+        if (p.size() != size) {
             p = p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            p.setDevicePixelRatio(scale);
+        }
         if (mode == QIcon::Disabled) {
-            QImage grey = p.toImage().convertToFormat(QImage::Format_Grayscale8);
-            return QPixmap::fromImage(grey);
+            QPixmap grey = QPixmap::fromImage(p.toImage().convertToFormat(QImage::Format_Grayscale8));
+            grey.setDevicePixelRatio(scale);
+            return grey;
         }
         return p;
     }

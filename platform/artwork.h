@@ -24,6 +24,9 @@ enum class Art {
     Banner
 };
 
-// A 32 x 32 picture (the banner is 56 x 308).
-QPixmap DrawnPicture(Art art);
+// A 32 x 32 picture (the banner is 56 x 308), drawn with the given number
+// of device pixels to a unit.
+QPixmap DrawnPicture(Art art, qreal devicePixelRatio = 1);
+// The picture as sharp as the screen shows text.
+QPixmap DrawnPictureForScreen(Art art);
 QIcon DrawnIcon(Art art);

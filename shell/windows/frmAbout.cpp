@@ -36,7 +36,7 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     FixClientTwips(this, 6540, 4695);
 
     Picture1 = Named<QLabel>(this, "Picture1");
-    Picture1->setPixmap(DrawnPicture(Art::Banner));
+    Picture1->setPixmap(DrawnPictureForScreen(Art::Banner));
     Picture1->setAccessibleName(QStringLiteral("Markwell banner"));
     Picture1->setAccessibleDescription(QStringLiteral("The Markwell banner along the left edge of the window"));
     PlaceTwips(Picture1, 0, 0, 975, 4725);

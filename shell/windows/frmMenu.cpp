@@ -18,7 +18,7 @@ namespace {
 QLabel *picture(QWidget *parent, const char *name, Art art)
 {
     auto *p = Named<QLabel>(parent, name);
-    p->setPixmap(DrawnPicture(art));
+    p->setPixmap(DrawnPictureForScreen(art));
     p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return p;
 }

@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -112,12 +113,10 @@ bool captionFits(const QPushButton *button, const QFont &font)
 }
 } // namespace
 
-void FinishButtons(QWidget *window)
+namespace {
+void fitCaptions(QWidget *window)
 {
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        // A push button outside a dialog ignores Enter unless it is an
-        // automatic default; only a focused button hears the key.
-        button->setAutoDefault(true);
         if (dynamic_cast<WrappingButton *>(button))
             continue;
         QFont font = button->font();
@@ -126,6 +125,34 @@ void FinishButtons(QWidget *window)
         if (font != button->font())
             button->setFont(font);
     }
+}
+
+// Fits the captions when the window is first shown: measuring text loads
+// the fonts, which the windows created hidden at start-up need only then.
+class FitCaptionsWhenShown final : public QObject {
+public:
+    explicit FitCaptionsWhenShown(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            fitCaptions(static_cast<QWidget *>(watched));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void FinishButtons(QWidget *window)
+{
+    // A push button outside a dialog ignores Enter unless it is an
+    // automatic default; only a focused button hears the key.
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+    new FitCaptionsWhenShown(window); // owned by the window
 }
 
 void Blank(QLineEdit *box) { box->setText(QStringLiteral(" ")); }

@@ -74,8 +74,8 @@ QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel
 // The finishing touches every window gets once its controls are placed:
 // Enter presses the push button that has the focus, as on the classroom
 // desktop; and where a caption's face is a stand-in wider than the design
-// face, its size is made just small enough for the caption to fit (buttons
-// that wrap their caption keep their size).
+// face, its size is made just small enough for the caption to fit, when the
+// window is first shown (buttons that wrap their caption keep their size).
 void FinishButtons(QWidget *window);
 
 enum class Border { Fixed, FixedWithMinimise, Sizable };

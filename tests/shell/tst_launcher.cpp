@@ -144,6 +144,7 @@ private Q_SLOTS:
     {
         for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
                             WindowId::Timer, WindowId::Sound}) {
+            app->ctx->windows.show(id);
             for (QPushButton *b : app->ctx->windows.touch(id)->findChildren<QPushButton *>()) {
                 if (dynamic_cast<WrappingButton *>(b))
                     continue;

@@ -13,16 +13,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTreeView>
-#include <sys/resource.h>
 
 namespace {
-
-long peakKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 struct Quillbox {
     TestApp app;

@@ -13,16 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <sys/resource.h>
 
 namespace {
-
-long peakKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 // The child process: Quillbox starting as main starts it, reporting its
 // peak memory once the launcher is up, then ending.

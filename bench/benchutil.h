@@ -1,9 +1,10 @@
-// Small helpers shared by the benchmarks: medians and timing.
+// Small helpers shared by the benchmarks: medians, timing and peak memory.
 #pragma once
 
 #include <algorithm>
 #include <cstdio>
 #include <QElapsedTimer>
+#include <sys/resource.h>
 #include <vector>
 
 inline double median(std::vector<double> v)
@@ -20,4 +21,12 @@ template <class F> double timeMs(F &&f)
     t.start();
     f();
     return t.nsecsElapsed() / 1e6;
+}
+
+// The process's peak memory so far, in KiB.
+inline long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
 }

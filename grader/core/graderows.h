@@ -4,8 +4,6 @@
 
 #include "gradescale.h"
 
-#include <vector>
-
 struct GradeRow {
     qint16 wrong = 0;
     qint16 percent = 0;
@@ -14,6 +12,3 @@ struct GradeRow {
 
 // The row for a count of wrong answers, 1 <= wrong <= total.
 GradeRow GradeRowFor(qint16 total, qint16 wrong, const LetterGradeScale &scale);
-
-// No rows for a total below 1.
-std::vector<GradeRow> GradeRows(qint16 total, const LetterGradeScale &scale);

@@ -136,10 +136,11 @@ void ShowSelectedRow(AppContext &ctx)
     const QModelIndexList selected = w.ListView1->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const auto cell = [&](int column) { return selected.first().siblingAtColumn(column).data().toString(); };
-    // Row texts always hold numbers written by the list itself.
-    w.txtNumberMissed->setText(plainForm(ReadWholeNumber(cell(0)).value_or(0)));
-    w.txtSingleGrade->setText(plainForm(ReadWholeNumber(cell(1)).value_or(0)));
+    // The plain form: the figures without the blank in their sign's place.
+    const auto cell
+        = [&](int column) { return selected.first().siblingAtColumn(column).data(Qt::EditRole).toString(); };
+    w.txtNumberMissed->setText(cell(0));
+    w.txtSingleGrade->setText(cell(1));
     w.txtLetterGrade->setText(cell(2));
 }
 

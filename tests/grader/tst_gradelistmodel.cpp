@@ -53,8 +53,10 @@ private Q_SLOTS:
         QCOMPARE(list.rowCount(), 32767);
         QCOMPARE(row(list, 32766), (QStringList{" 32767", " 0", "F"}));
         QVERIFY(!list.index(32767, 0).isValid());
-        list.fill(-5, DefaultScale());
-        QCOMPARE(list.rowCount(), 0);
+        for (qint16 none : {qint16(0), qint16(-3)}) {
+            list.fill(none, DefaultScale());
+            QCOMPARE(list.rowCount(), 0);
+        }
         list.fill(8, DefaultScale());
         list.clear();
         QCOMPARE(list.rowCount(), 0);

@@ -97,24 +97,18 @@ private Q_SLOTS:
 
     void gradeRows()
     {
-        const auto rows = GradeRows(8, DefaultScale());
-        QCOMPARE(rows.size(), size_t(8));
-        QCOMPARE(rows[2].wrong, qint16(3));
-        QCOMPARE(rows[2].percent, qint16(63));
-        QCOMPARE(rows[2].letter, std::optional<QString>(QStringLiteral("D")));
-        QCOMPARE(rows[7].percent, qint16(0));
-        QCOMPARE(rows[7].letter, std::optional<QString>(QStringLiteral("F")));
-
-        const auto one = GradeRows(1, DefaultScale());
-        QCOMPARE(one.size(), size_t(1));
-        QCOMPARE(one[0].percent, qint16(0));
-
-        QVERIFY(GradeRows(0, DefaultScale()).empty());
-        QVERIFY(GradeRows(-3, DefaultScale()).empty());
+        const GradeRow third = GradeRowFor(8, 3, DefaultScale());
+        QCOMPARE(third.wrong, qint16(3));
+        QCOMPARE(third.percent, qint16(63));
+        QCOMPARE(third.letter, std::optional<QString>(QStringLiteral("D")));
+        const GradeRow last = GradeRowFor(8, 8, DefaultScale());
+        QCOMPARE(last.percent, qint16(0));
+        QCOMPARE(last.letter, std::optional<QString>(QStringLiteral("F")));
+        QCOMPARE(GradeRowFor(1, 1, DefaultScale()).percent, qint16(0));
         // A percentage that no line covers leaves the letter cell empty.
         LetterGradeScale partial{};
         partial[0] = {50, 100, QStringLiteral("P")};
-        QCOMPARE(GradeRows(4, partial)[3].letter, std::optional<QString>());
+        QCOMPARE(GradeRowFor(4, 4, partial).letter, std::optional<QString>());
     }
 };
 

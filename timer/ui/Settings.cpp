@@ -52,10 +52,10 @@ TimerSettings LiveTimerSettings(AppContext &ctx)
     return s;
 }
 
-void SaveTimerSettings(AppContext &ctx)
+void SaveTimerSettings(AppContext &ctx, const TimerSettings &settings)
 {
     const QString path = ctx.platform.folder.settingsFile(kFile);
-    const QString why = settingsio::replaceWholeFile(path, WriteTimerSettings(LiveTimerSettings(ctx)));
+    const QString why = settingsio::replaceWholeFile(path, WriteTimerSettings(settings));
     if (!why.isEmpty())
         ctx.platform.messages.show(
             &ctx.windows.get<TeachingTimer>(),

@@ -16,7 +16,8 @@ extern const QString kFile;
 void LoadTimerSettings(AppContext &ctx);
 // The record as the timer window and the chooser show it now.
 TimerSettings LiveTimerSettings(AppContext &ctx);
-void SaveTimerSettings(AppContext &ctx);
+// Writes the record (as LiveTimerSettings gives it); a failure is told.
+void SaveTimerSettings(AppContext &ctx, const TimerSettings &settings);
 // The colour and unit of the record, on the timer window.
 void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer);
 } // namespace Settings

@@ -1,13 +1,15 @@
-// Starts Quillbox with the desktop's own message boxes, sound, browser,
+// Starts Quillbox in the teacher's language with the desktop's own message boxes, sound, browser,
 // help viewer, colour chooser and printer, after reading the command line.
 #include "commandline.h"
 #include "context.h"
 #include "printerseam.h"
 #include "qtplatform.h"
 #include "startup.h"
+#include "translations.h"
 
 #include <cstdio>
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
@@ -37,6 +39,7 @@ int main(int argc, char *argv[])
     ChosenPrinterSeam chosenPrinter;
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    InstallTranslations(app, folder, QLocale());
     AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter});
     DefineWindows(ctx);
     StartQuillbox(ctx);

@@ -2,6 +2,7 @@
 
 #include "settingsio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void AppContext::Tell(const QString &text, const QString &title)
@@ -21,9 +22,11 @@ void AppContext::TellWhatWaits(QWidget *owner)
 
 void TellUnreadableSettings(AppContext &ctx, const QString &path, const QString &tool, const QString &usualValues)
 {
-    QString text = QStringLiteral("The settings file %1 could not be read, so %2 is using its usual %3.")
+    QString text = QCoreApplication::translate("SettingsFile",
+                                               "The settings file %1 could not be read, so %2 is using its usual %3.")
                        .arg(QDir::toNativeSeparators(path), tool, usualValues);
     if (const auto copy = settingsio::keepUnreadableCopy(path))
-        text += QStringLiteral("\nA copy of the file was kept as %1.").arg(QDir::toNativeSeparators(*copy));
+        text += QCoreApplication::translate("SettingsFile", "\nA copy of the file was kept as %1.")
+                    .arg(QDir::toNativeSeparators(*copy));
     ctx.Tell(text, tool);
 }

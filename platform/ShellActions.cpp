@@ -1,6 +1,7 @@
 #include "ShellActions.h"
 
 #include "seams.h"
+#include "translations.h"
 
 namespace ShellActions {
 
@@ -15,8 +16,8 @@ const QString kHelpFile = QStringLiteral("\\Help\\Quillbox.html");
 void ShowHelpFile(Platform &platform, QWidget *owner)
 {
     // Formed anew each time, so a help folder put back while the program
-    // runs is found.
-    platform.desktop.showHelp(platform.folder.file(kHelpFile), owner);
+    // runs is found; in the teacher's language where the data has it.
+    platform.desktop.showHelp(LocalHelpFile(platform.folder, kHelpFile), owner);
 }
 
 void OpenWebPage(Platform &platform, const QString &address) { platform.desktop.openWebPage(address); }

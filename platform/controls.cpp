@@ -4,10 +4,12 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -46,7 +48,7 @@ QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> but
 {
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setAccessibleName(QStringLiteral("Toolbar"));
+    bar->setAccessibleName(QCoreApplication::translate("Controls", "Toolbar"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(32, 32));
@@ -102,13 +104,16 @@ QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel
 }
 
 namespace {
-// The caption fits between the button's edges as the style draws them.
-bool captionFits(const QPushButton *button, const QFont &font)
+// The caption fits between the button's edges as the style draws them (a
+// radio button's beside its circle).
+bool captionFits(const QAbstractButton *button, const QFont &font)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const bool radio = qobject_cast<const QRadioButton *>(button);
+    const QRect contents = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
     return QFontMetrics(font).horizontalAdvance(button->text()) <= contents.width();
 }
 } // namespace
@@ -116,8 +121,9 @@ bool captionFits(const QPushButton *button, const QFont &font)
 namespace {
 void fitCaptions(QWidget *window)
 {
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (dynamic_cast<WrappingButton *>(button))
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (dynamic_cast<WrappingButton *>(button)
+            || !(qobject_cast<QPushButton *>(button) || qobject_cast<QRadioButton *>(button)))
             continue;
         QFont font = button->font();
         while (!captionFits(button, font) && font.pointSizeF() > 6)

@@ -75,7 +75,9 @@ QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel
 // Enter presses the push button that has the focus, as on the classroom
 // desktop; and where a caption's face is a stand-in wider than the design
 // face, its size is made just small enough for the caption to fit, when the
-// window is first shown (buttons that wrap their caption keep their size).
+// window is first shown (push and radio buttons; buttons that wrap their
+// caption keep their size). A longer caption in another language shrinks
+// the same way.
 void FinishButtons(QWidget *window);
 
 enum class Border { Fixed, FixedWithMinimise, Sizable };

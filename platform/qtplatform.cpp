@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -68,12 +69,12 @@ void QtDesktop::showHelp(const QString &path, QWidget *owner)
     m_helpPath = path;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        m_help->setWindowTitle(QStringLiteral("Quillbox Help"));
+        m_help->setWindowTitle(QCoreApplication::translate("HelpViewer", "Quillbox Help"));
         m_help->setSearchPaths({QFileInfo(path).absolutePath()});
         m_help->setHtml(QString::fromUtf8(file.readAll()));
     } else {
-        m_help->setWindowTitle(QStringLiteral("Help"));
-        m_help->setPlainText(QStringLiteral("The help file %1 cannot be opened: %2.")
+        m_help->setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
+        m_help->setPlainText(QCoreApplication::translate("HelpViewer", "The help file %1 cannot be opened: %2.")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     m_help->show();

@@ -2,6 +2,7 @@
 
 #include "qtpagesurface.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -12,14 +13,14 @@ std::unique_ptr<PageSurface> DefaultPrinterSeam::open()
     if (info.isNull())
         return std::make_unique<QtPageSurface>(nullptr);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setDocName(QStringLiteral("Markwell 3.0 Grade Card"));
+    printer->setDocName(QCoreApplication::translate("Printer", "Markwell 3.0 Grade Card"));
     return std::make_unique<QtPageSurface>(std::move(printer));
 }
 
 std::unique_ptr<PageSurface> ChosenPrinterSeam::open()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QStringLiteral("Markwell 3.0 Grade Card"));
+    printer->setDocName(QCoreApplication::translate("Printer", "Markwell 3.0 Grade Card"));
     QPrintDialog dialog(printer.get());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

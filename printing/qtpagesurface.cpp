@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -27,7 +28,7 @@ QtPageSurface::~QtPageSurface()
 QPrinter &QtPageSurface::printer() const
 {
     if (!m_printer)
-        throw PrintFailure{kPrinterError, QStringLiteral("There is no default printer.")};
+        throw PrintFailure{kPrinterError, QCoreApplication::translate("Printer", "There is no default printer.")};
     return *m_printer;
 }
 
@@ -35,9 +36,9 @@ QPainter &QtPageSurface::painter()
 {
     if (!m_painter.isActive()) {
         if (!m_painter.begin(&printer()))
-            throw PrintFailure{
-                kPrinterError,
-                QStringLiteral("The printer %1 could not start the document.").arg(printer().printerName())};
+            throw PrintFailure{kPrinterError,
+                               QCoreApplication::translate("Printer", "The printer %1 could not start the document.")
+                                   .arg(printer().printerName())};
         m_painter.setRenderHint(QPainter::Antialiasing, false);
     }
     return m_painter;
@@ -92,11 +93,13 @@ void QtPageSurface::newPage()
 {
     painter();
     if (!printer().newPage())
-        throw PrintFailure{kPrinterError, QStringLiteral("The printer could not start a new page.")};
+        throw PrintFailure{kPrinterError,
+                           QCoreApplication::translate("Printer", "The printer could not start a new page.")};
 }
 
 void QtPageSurface::endDocument()
 {
     if (!painter().end())
-        throw PrintFailure{kPrinterError, QStringLiteral("The printer could not finish the document.")};
+        throw PrintFailure{kPrinterError,
+                           QCoreApplication::translate("Printer", "The printer could not finish the document.")};
 }

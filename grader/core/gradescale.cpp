@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 const LetterGradeScale &DefaultScale()
@@ -30,14 +31,18 @@ std::optional<QString> LetterFor(const LetterGradeScale &scale, qint16 percent)
     return letter;
 }
 
-const QString kOverlapMessage = QStringLiteral("Please make sure your grade parameters do not overlap each other.");
-const QString kGapMessage
-    = QStringLiteral("Please make sure there are no point gaps larger than 1 between the second grade parameter "
-                     "on one line and the first grade parameter on a previous line.");
+const char *const kOverlapMessage
+    = QT_TRANSLATE_NOOP("GradeScale", "Please make sure your grade parameters do not overlap each other.");
+const char *const kGapMessage
+    = QT_TRANSLATE_NOOP("GradeScale",
+                        "Please make sure there are no point gaps larger than 1 between the second grade parameter "
+                        "on one line and the first grade parameter on a previous line.");
 
 QString BadBoundMessage(int line)
 {
-    return QStringLiteral("Please enter a number from -32768 to 32767 in both grade parameter boxes of line %1.")
+    return QCoreApplication::translate("GradeScale",
+                                       "Please enter a number from -32768 to 32767 in both grade parameter boxes of "
+                                       "line %1.")
         .arg(line + 1);
 }
 
@@ -81,11 +86,11 @@ bool ValidateScale(const ScaleTexts &texts, const std::function<void(const QStri
     for (int i = 0; i + 1 < kScaleLines; ++i) {
         const int k = i + 1;
         if (second[k] >= first[i] && second[k] != 0) {
-            report(kOverlapMessage);
+            report(QCoreApplication::translate("GradeScale", kOverlapMessage));
             passed = false;
         }
         if (first[i] - second[k] > 1) {
-            report(kGapMessage);
+            report(QCoreApplication::translate("GradeScale", kGapMessage));
             passed = false;
         }
     }

@@ -35,8 +35,9 @@ struct BoundTexts {
 };
 using ScaleTexts = std::array<BoundTexts, kScaleLines>;
 
-extern const QString kOverlapMessage;
-extern const QString kGapMessage;
+// In English; reported translated (context "GradeScale").
+extern const char *const kOverlapMessage;
+extern const char *const kGapMessage;
 // Shown for a line whose bound is not a number or will not fit when stored.
 QString BadBoundMessage(int line);
 

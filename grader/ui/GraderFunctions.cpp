@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "textfields.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -15,18 +16,20 @@
 using textfields::plainForm;
 using textfields::signForm;
 
-const QString kMessageTotalMissing
-    = QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button");
-const QString kMessageTotalTooLarge = QStringLiteral("Please enter a number less than 1,000");
-const QString kMessageWrongTooLarge = QStringLiteral("Please enter a smaller number of wrong answers.");
+const char *const kMessageTotalMissing = QT_TRANSLATE_NOOP(
+    "GraderFunctions", "Please enter the total number of problems and click on the 'Grade List' button");
+const char *const kMessageTotalTooLarge = QT_TRANSLATE_NOOP("GraderFunctions", "Please enter a number less than 1,000");
+const char *const kMessageWrongTooLarge
+    = QT_TRANSLATE_NOOP("GraderFunctions", "Please enter a smaller number of wrong answers.");
 
 namespace {
 
 const QString kTitle = QStringLiteral("Markwell 3.0");
 
-void tell(AppContext &ctx, const QString &text)
+void tell(AppContext &ctx, const char *message)
 {
-    ctx.platform.messages.show(&ctx.windows.get<frmMake>(), text, kTitle, MessageIcon::None);
+    ctx.platform.messages.show(&ctx.windows.get<frmMake>(), QCoreApplication::translate("GraderFunctions", message),
+                               kTitle, MessageIcon::None);
 }
 
 // The total as read, or no value when it does not fit a whole number of

@@ -7,9 +7,10 @@
 
 struct AppContext;
 
-extern const QString kMessageTotalMissing;  // no total to grade
-extern const QString kMessageTotalTooLarge; // a total over 999
-extern const QString kMessageWrongTooLarge;
+// The grader's messages, in English; shown translated (context "GraderFunctions").
+extern const char *const kMessageTotalMissing;  // no total to grade
+extern const char *const kMessageTotalTooLarge; // a total over 999
+extern const char *const kMessageWrongTooLarge;
 
 namespace GraderFunctions {
 void BuildGradeList(AppContext &ctx);

@@ -7,6 +7,7 @@
 #include "gradesettingsformat.h"
 #include "settingsio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace MarkwellSettings {
@@ -27,7 +28,8 @@ bool SaveGradeSettings(AppContext &ctx)
     QWidget *owner = ctx.windows.exists(WindowId::Make) ? &ctx.windows.get<frmMake>() : nullptr;
     ctx.platform.messages.show(
         owner,
-        QStringLiteral("The grade settings could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why),
+        QCoreApplication::translate("MarkwellSettings", "The grade settings could not be saved to %1.\n%2")
+            .arg(QDir::toNativeSeparators(path), why),
         kTitle, MessageIcon::Exclamation);
     return false;
 }
@@ -44,7 +46,8 @@ void LoadGradeSettings(AppContext &ctx)
     } else if (file.state != settingsio::FileRead::State::Missing) {
         // A missing file is simply written at the next save; one that is
         // there but cannot be read is kept for the teacher first.
-        TellUnreadableSettings(ctx, path, kTitle, QStringLiteral("letter grades and background colour"));
+        TellUnreadableSettings(ctx, path, kTitle,
+                               QCoreApplication::translate("MarkwellSettings", "letter grades and background colour"));
     }
     ApplyGradeColor(ctx);
 }

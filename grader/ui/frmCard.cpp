@@ -14,28 +14,27 @@
 frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmCard"));
-    setWindowTitle(QStringLiteral("Grade Card"));
+    setWindowTitle(tr("Grade Card"));
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 8085, 8325);
 
-    ListView1Rows = new GradeListModel({{QStringLiteral("Problems"), Qt::AlignLeft},
-                                        {QStringLiteral("Wrong"), Qt::AlignHCenter},
-                                        {QStringLiteral("Grade"), Qt::AlignHCenter},
-                                        {QStringLiteral("Letter Grade"), Qt::AlignHCenter}},
+    ListView1Rows = new GradeListModel({{tr("Problems"), Qt::AlignLeft},
+                                        {tr("Wrong"), Qt::AlignHCenter},
+                                        {tr("Grade"), Qt::AlignHCenter},
+                                        {tr("Letter Grade"), Qt::AlignHCenter}},
                                        true, this);
     ListView1
         = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows, {1600, 1200, 2000, 2600});
     PlaceTwips(ListView1, 120, 960, 7815, 7215);
-    ListView1->setAccessibleName(QStringLiteral("Grade card"));
+    ListView1->setAccessibleName(tr("Grade card"));
     GradeListCommands::AddTo(m_ctx, ListView1);
 
-    Toolbar1 = MakeToolbar(
-        this,
-        {{QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print Grade List"), Art::Print},
-         {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Markwell Help"), Art::Help},
-         {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
-         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
-        [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = MakeToolbar(this,
+                           {{QStringLiteral("Print"), tr("Print"), tr("Print Grade List"), Art::Print},
+                            {QStringLiteral("Help"), tr("Help"), tr("Markwell Help"), Art::Help},
+                            {QStringLiteral("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
+                            {QStringLiteral("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
+                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 8085, 870);
     setTabOrder(ListView1, Toolbar1);
     PaintBackground(this, kButtonFace);

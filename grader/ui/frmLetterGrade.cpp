@@ -39,26 +39,26 @@ QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int
 frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmLetterGrade"));
-    setWindowTitle(QStringLiteral("Letter Grade Parameters"));
+    setWindowTitle(tr("Letter Grade Parameters"));
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3690, 7890);
 
     for (int i = 0; i < kScaleLines; ++i) {
         const int top = 240 + 480 * i;
         txtFirstGrade[i] = lineBox(this, "txtFirstGrade", 120, top);
-        lblTo[i] = lineLabel(this, "lblTo", QStringLiteral("To"), 900, top + 120);
+        lblTo[i] = lineLabel(this, "lblTo", tr("To"), 900, top + 120);
         txtSecondGrade[i] = lineBox(this, "txtSecondGrade", 1320, top);
         lblEqual[i] = lineLabel(this, "lblEqual", QStringLiteral("="), 2160, top + 120);
         txtLetterGrade[i] = lineBox(this, "txtLetterGrade", 2640, top);
-        txtFirstGrade[i]->setAccessibleName(QStringLiteral("Line %1, lowest percentage").arg(i + 1));
-        txtSecondGrade[i]->setAccessibleName(QStringLiteral("Line %1, highest percentage").arg(i + 1));
-        txtLetterGrade[i]->setAccessibleName(QStringLiteral("Line %1, letter grade").arg(i + 1));
+        txtFirstGrade[i]->setAccessibleName(tr("Line %1, lowest percentage").arg(i + 1));
+        txtSecondGrade[i]->setAccessibleName(tr("Line %1, highest percentage").arg(i + 1));
+        txtLetterGrade[i]->setAccessibleName(tr("Line %1, letter grade").arg(i + 1));
     }
-    cmdSave = Named<QPushButton>(this, "cmdSave", QStringLiteral("Save Changes"));
+    cmdSave = Named<QPushButton>(this, "cmdSave", tr("Save Changes"));
     PlaceTwips(cmdSave, 120, 7440, 1215, 375);
-    cmdDefault = Named<QPushButton>(this, "cmdDefault", QStringLiteral("Default"));
+    cmdDefault = Named<QPushButton>(this, "cmdDefault", tr("Default"));
     PlaceTwips(cmdDefault, 1440, 7440, 1095, 375);
-    cmdExit = Named<QPushButton>(this, "cmdExit", QStringLiteral("Exit"));
+    cmdExit = Named<QPushButton>(this, "cmdExit", tr("Exit"));
     PlaceTwips(cmdExit, 2640, 7440, 975, 375);
 
     // Save, Exit, line 0 across, then each column of lines 1-14, Default last.
@@ -120,8 +120,8 @@ bool frmLetterGrade::LettersFitFile()
         if (letter.size() > kMaxLetterLength) {
             fit = false;
             m_ctx.platform.messages.show(this,
-                                         QStringLiteral("The letter grade on line %1 is too long. Please use at "
-                                                        "most %2 characters.")
+                                         tr("The letter grade on line %1 is too long. Please use at "
+                                            "most %2 characters.")
                                              .arg(i + 1)
                                              .arg(kMaxLetterLength),
                                          kTitle, MessageIcon::None);
@@ -129,8 +129,8 @@ bool frmLetterGrade::LettersFitFile()
             fit = false;
             m_ctx.platform.messages.show(
                 this,
-                QStringLiteral("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
-                               "double quotes and characters outside the Western European alphabet.")
+                tr("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
+                   "double quotes and characters outside the Western European alphabet.")
                     .arg(i + 1),
                 kTitle, MessageIcon::None);
         }

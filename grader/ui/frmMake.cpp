@@ -58,68 +58,63 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     FixClientTwips(client, 9450, 8415);
     setCentralWidget(client);
 
-    Toolbar1 = MakeToolbar(
-        client,
-        {{QStringLiteral("Clear"), QStringLiteral("Clear"), QStringLiteral("Clear Grade List"), Art::Clear},
-         {QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print Grade List"), Art::Print},
-         {QStringLiteral("Card"), QStringLiteral("Grade Card"), QStringLiteral("Grade Card"), Art::Card},
-         {QStringLiteral("Letter"), QStringLiteral("Parameters"), QStringLiteral("Letter Grade Parameters"),
-          Art::Letter},
-         {QStringLiteral("Options"), QStringLiteral("Options"), QStringLiteral("Background Options"), Art::Palette},
-         {QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Markwell Help"), Art::Help},
-         {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
-         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
-        [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = MakeToolbar(client,
+                           {{QStringLiteral("Clear"), tr("Clear"), tr("Clear Grade List"), Art::Clear},
+                            {QStringLiteral("Print"), tr("Print"), tr("Print Grade List"), Art::Print},
+                            {QStringLiteral("Card"), tr("Grade Card"), tr("Grade Card"), Art::Card},
+                            {QStringLiteral("Letter"), tr("Parameters"), tr("Letter Grade Parameters"), Art::Letter},
+                            {QStringLiteral("Options"), tr("Options"), tr("Background Options"), Art::Palette},
+                            {QStringLiteral("Help"), tr("Help"), tr("Markwell Help"), Art::Help},
+                            {QStringLiteral("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
+                            {QStringLiteral("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
+                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 9450, 870);
 
     const QFont entryFont = DesignFont(QStringLiteral("Arial"), 18, true);
     const QFont buttonFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
     const QFont promptFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    lblTotalNum = Named<QLabel>(client, "lblTotalNum", QStringLiteral("Enter Total Number of Problems"), promptFont);
+    lblTotalNum = Named<QLabel>(client, "lblTotalNum", tr("Enter Total Number of Problems"), promptFont);
     PlaceTwips(lblTotalNum, 120, 960, 2775, 255);
     txtTotalNum = Named<QLineEdit>(client, "txtTotalNum", {}, entryFont);
     txtTotalNum->setAlignment(Qt::AlignCenter);
     lblTotalNum->setBuddy(txtTotalNum); // and so its name for a screen reader
     PlaceTwips(txtTotalNum, 120, 1200, 855, 510);
-    cmdCalculateList = Named<QPushButton>(client, "cmdCalculateList", QStringLiteral("Grade List"), buttonFont);
+    cmdCalculateList = Named<QPushButton>(client, "cmdCalculateList", tr("Grade List"), buttonFont);
     PlaceTwips(cmdCalculateList, 1080, 1200, 1695, 495);
-    cmdClearList = Named<QPushButton>(client, "cmdClearList", QStringLiteral("Clear"), buttonFont);
+    cmdClearList = Named<QPushButton>(client, "cmdClearList", tr("Clear"), buttonFont);
     PlaceTwips(cmdClearList, 2880, 1200, 735, 495);
 
-    ListView1Rows = new GradeListModel({{QStringLiteral("WRG"), Qt::AlignLeft},
-                                        {QStringLiteral("GRD"), Qt::AlignHCenter},
-                                        {QStringLiteral("LTR"), Qt::AlignHCenter}},
-                                       false, this);
+    ListView1Rows = new GradeListModel(
+        {{tr("WRG"), Qt::AlignLeft}, {tr("GRD"), Qt::AlignHCenter}, {tr("LTR"), Qt::AlignHCenter}}, false, this);
     ListView1
         = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
-    ListView1->setAccessibleName(QStringLiteral("Grade list"));
+    ListView1->setAccessibleName(tr("Grade list"));
     GradeListCommands::AddTo(m_ctx, ListView1);
 
-    lblIncorrectAnswers
-        = Named<QLabel>(client, "lblIncorrectAnswers", QStringLiteral("Enter Number of Wrong Answers"), promptFont);
+    lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", tr("Enter Number of Wrong Answers"), promptFont);
     PlaceTwips(lblIncorrectAnswers, 3840, 960, 3135, 255);
     txtSingleProblem = Named<QLineEdit>(client, "txtSingleProblem", {}, entryFont);
     txtSingleProblem->setAlignment(Qt::AlignCenter);
     lblIncorrectAnswers->setBuddy(txtSingleProblem);
     PlaceTwips(txtSingleProblem, 3840, 1200, 855, 510);
-    cmdCalculateGrade = Named<QPushButton>(client, "cmdCalculateGrade", QStringLiteral("Single Grade"), buttonFont);
+    cmdCalculateGrade = Named<QPushButton>(client, "cmdCalculateGrade", tr("Single Grade"), buttonFont);
     PlaceTwips(cmdCalculateGrade, 4800, 1200, 1455, 495);
-    cmdClearSingle = Named<QPushButton>(client, "cmdClearSingle", QStringLiteral("Clear"), buttonFont);
+    cmdClearSingle = Named<QPushButton>(client, "cmdClearSingle", tr("Clear"), buttonFont);
     PlaceTwips(cmdClearSingle, 6360, 1200, 735, 495);
 
-    Frame2 = Named<QGroupBox>(client, "Frame2", QStringLiteral("Number of Wrong Answers"));
+    Frame2 = Named<QGroupBox>(client, "Frame2", tr("Number of Wrong Answers"));
     PlaceTwips(Frame2, 3840, 1800, 2775, 2415);
     txtNumberMissed = displayBox(Frame2, "txtNumberMissed", 72, kButtonShadow, palette().color(QPalette::Text));
     PlaceTwips(txtNumberMissed, 120, 240, 2535, 2055);
 
-    Frame5 = Named<QGroupBox>(client, "Frame5", QStringLiteral("Letter Grade"));
+    Frame5 = Named<QGroupBox>(client, "Frame5", tr("Letter Grade"));
     PlaceTwips(Frame5, 6600, 1800, 2775, 2415);
     txtLetterGrade = displayBox(Frame5, "txtLetterGrade", 72, kButtonShadow, QColor(0, 0, 192));
     PlaceTwips(txtLetterGrade, 120, 240, 2580, 2055);
 
-    Frame4 = Named<QGroupBox>(client, "Frame4", QStringLiteral("Grade"));
+    Frame4 = Named<QGroupBox>(client, "Frame4", tr("Grade"));
     PlaceTwips(Frame4, 3840, 4200, 5535, 4095);
     txtSingleGrade = displayBox(Frame4, "txtSingleGrade", 140.25, RgbValue(255, 255, 255), QColor(192, 0, 0));
     PlaceTwips(txtSingleGrade, 120, 240, 5295, 3705);
@@ -203,10 +198,10 @@ void frmMake::buildMenus()
         std::function<void()> run;
     };
     const auto addMenu = [this](const char *name, const char *title, std::initializer_list<Command> commands) {
-        QMenu *menu = menuBar()->addMenu(QLatin1String(title));
+        QMenu *menu = menuBar()->addMenu(tr(title));
         menu->setObjectName(QLatin1String(name));
         for (const Command &c : commands) {
-            QAction *action = menu->addAction(QLatin1String(c.caption));
+            QAction *action = menu->addAction(tr(c.caption));
             action->setObjectName(QLatin1String(c.name));
             action->setShortcut(QKeySequence(c.key));
             action->setShortcutContext(Qt::WindowShortcut);
@@ -217,19 +212,19 @@ void frmMake::buildMenus()
     QPalette bar = menuBar()->palette();
     bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     menuBar()->setPalette(bar);
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
-    addMenu("mnuFile", "File", {{"mnuExit", "Exit", Qt::Key_F6, [this] { Exit(); }}});
-    addMenu(
-        "mnuEdit", "Edit",
-        {{"mnuClear", "Clear", Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},
-         {"mnuGradeParameters", "Letter Parameters", Qt::Key_F7, [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
-    addMenu("mnuOptions", "Options",
-            {{"mnuBackground", "Background Color", Qt::Key_F8, [this] { ChooseBackColor(); }}});
-    addMenu("mnuHelp2", "Help",
-            {{"mnuHelp", "Help", Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
-             {"mnuWebsite", "Website", Qt::Key_F9,
+    menuBar()->setAccessibleName(tr("Menu bar"));
+    addMenu("mnuFile", QT_TR_NOOP("File"), {{"mnuExit", QT_TR_NOOP("Exit"), Qt::Key_F6, [this] { Exit(); }}});
+    addMenu("mnuEdit", QT_TR_NOOP("Edit"),
+            {{"mnuClear", QT_TR_NOOP("Clear"), Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},
+             {"mnuGradeParameters", QT_TR_NOOP("Letter Parameters"), Qt::Key_F7,
+              [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
+    addMenu("mnuOptions", QT_TR_NOOP("Options"),
+            {{"mnuBackground", QT_TR_NOOP("Background Color"), Qt::Key_F8, [this] { ChooseBackColor(); }}});
+    addMenu("mnuHelp2", QT_TR_NOOP("Help"),
+            {{"mnuHelp", QT_TR_NOOP("Help"), Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
+             {"mnuWebsite", QT_TR_NOOP("Website"), Qt::Key_F9,
               [this] { ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl); }},
-             {"mnuAbout", "About", Qt::Key_F10, [this] { OpenAfterSaving(WindowId::About); }}});
+             {"mnuAbout", QT_TR_NOOP("About"), Qt::Key_F10, [this] { OpenAfterSaving(WindowId::About); }}});
 }
 
 void frmMake::Toolbar1_ButtonClick(const QString &key)

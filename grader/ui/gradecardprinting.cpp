@@ -7,11 +7,13 @@
 #include "numbers.h"
 #include "ShellActions.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
-const QString kMessagePrintWithoutTotal
-    = QStringLiteral("Please enter the total number of problems and click on the 'Grade List' button then click "
-                     "on the 'Print' button.");
+const char *const kMessagePrintWithoutTotal
+    = QT_TRANSLATE_NOOP("GradeCardPrinting",
+                        "Please enter the total number of problems and click on the 'Grade List' button then click "
+                        "on the 'Print' button.");
 
 namespace GradeCardPrinting {
 
@@ -22,14 +24,15 @@ void Print(AppContext &ctx, QWidget *owner)
     if (ctx.grader.problemTotal != 0)
         PrintGradeCard(ctx);
     else
-        ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, QStringLiteral("Markwell 3.0"), MessageIcon::None);
+        ctx.platform.messages.show(owner, QCoreApplication::translate("GradeCardPrinting", kMessagePrintWithoutTotal),
+                                   QStringLiteral("Markwell 3.0"), MessageIcon::None);
 }
 
 void PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
 {
     frmCard &card = ctx.windows.get<frmCard>();
-    const QString title
-        = QStringLiteral("Markwell 3.0 Grade Card") + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
+    const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card")
+        + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
     PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, printer);
 }
 

@@ -8,7 +8,7 @@ struct AppContext;
 class PrinterSeam;
 class QWidget;
 
-extern const QString kMessagePrintWithoutTotal;
+extern const char *const kMessagePrintWithoutTotal; // in English; shown translated
 
 namespace GradeCardPrinting {
 // Prints the grade card as its list stands, unless the grader window's

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -32,22 +33,25 @@ bool cardHasRows(AppContext &ctx, QWidget *owner)
 {
     if (ctx.windows.get<frmCard>().ListView1->model()->rowCount() > 0)
         return true;
-    ctx.platform.messages.show(owner, kMessagePrintWithoutTotal, kTitle, MessageIcon::None);
+    ctx.platform.messages.show(owner, QCoreApplication::translate("GradeCardPrinting", kMessagePrintWithoutTotal),
+                               kTitle, MessageIcon::None);
     return false;
 }
 
 void saveCsv(AppContext &ctx, QTreeView *list)
 {
-    const auto path
-        = ctx.platform.files.saveFile(list->window(), QStringLiteral("Save Grade List as CSV"),
-                                      QStringLiteral("Grade List.csv"), QStringLiteral("CSV files (*.csv)"));
+    const auto path = ctx.platform.files.saveFile(
+        list->window(), QCoreApplication::translate("GradeListCommands", "Save Grade List as CSV"),
+        QCoreApplication::translate("GradeListCommands", "Grade List.csv"),
+        QCoreApplication::translate("GradeListCommands", "CSV files (*.csv)"));
     if (!path)
         return;
     const QString why = settingsio::replaceWholeFile(*path, ListAsCsv(*list->model()));
     if (!why.isEmpty())
         ctx.platform.messages.show(
             list->window(),
-            QStringLiteral("The grade list could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(*path), why),
+            QCoreApplication::translate("GradeListCommands", "The grade list could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(*path), why),
             kTitle, MessageIcon::Exclamation);
 }
 
@@ -55,9 +59,10 @@ void savePdf(AppContext &ctx, QTreeView *list)
 {
     if (!cardHasRows(ctx, list->window()))
         return;
-    const auto path
-        = ctx.platform.files.saveFile(list->window(), QStringLiteral("Save Grade Card as PDF"),
-                                      QStringLiteral("Grade Card.pdf"), QStringLiteral("PDF files (*.pdf)"));
+    const auto path = ctx.platform.files.saveFile(
+        list->window(), QCoreApplication::translate("GradeListCommands", "Save Grade Card as PDF"),
+        QCoreApplication::translate("GradeListCommands", "Grade Card.pdf"),
+        QCoreApplication::translate("GradeListCommands", "PDF files (*.pdf)"));
     if (!path)
         return;
     PdfPrinterSeam pdf(*path);
@@ -83,14 +88,16 @@ void AddTo(AppContext &ctx, QTreeView *list)
         std::function<void()> run;
     };
     const Command commands[] = {
-        {"actCopy", QStringLiteral("Copy"), QKeySequence::Copy, [list] { copyRow(list); }},
-        {"actCopyAll", QStringLiteral("Copy All Rows"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        {"actCopy", QCoreApplication::translate("GradeListCommands", "Copy"), QKeySequence::Copy,
+         [list] { copyRow(list); }},
+        {"actCopyAll", QCoreApplication::translate("GradeListCommands", "Copy All Rows"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
          [list] { QGuiApplication::clipboard()->setText(RowsAsTabs(*list->model())); }},
-        {"actSavePdf", QStringLiteral("Save as PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-         [&ctx, list] { savePdf(ctx, list); }},
-        {"actSaveCsv", QStringLiteral("Save as CSV..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-         [&ctx, list] { saveCsv(ctx, list); }},
-        {"actPrint", QStringLiteral("Print..."), QKeySequence::Print,
+        {"actSavePdf", QCoreApplication::translate("GradeListCommands", "Save as PDF..."),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [&ctx, list] { savePdf(ctx, list); }},
+        {"actSaveCsv", QCoreApplication::translate("GradeListCommands", "Save as CSV..."),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [&ctx, list] { saveCsv(ctx, list); }},
+        {"actPrint", QCoreApplication::translate("GradeListCommands", "Print..."), QKeySequence::Print,
          [&ctx, list] { printOnChosenPrinter(ctx, list); }},
     };
     for (const Command &c : commands) {

@@ -1,5 +1,6 @@
 #include "settingsio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,10 +50,12 @@ QString replaceWholeFile(const QString &path, const QByteArray &bytes)
     // QSaveFile follows a link and would put its new file where the link
     // points, even in place of a device.
     if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 is not a regular file.").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("SettingsFile", "%1 is not a regular file.")
+            .arg(QDir::toNativeSeparators(path));
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("SettingsFile", "The folder %1 could not be created.")
+            .arg(QDir::toNativeSeparators(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -1,6 +1,7 @@
 #include "PrintListView.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,7 +25,7 @@ public:
         for (const ListColumn &c : m_list.columns)
             T = round(T + c.width);
         if (T == 0)
-            throw PrintFailure{11, QStringLiteral("Division by zero")};
+            throw PrintFailure{11, QCoreApplication::translate("PrintListView", "Division by zero")};
         const double W = m_page.pageWidth();
         m_f = 0.9 * W / T;
         m_left = round((W - 0.95 * W) / 2);
@@ -147,7 +148,7 @@ private:
 
     void pageNumber(int p)
     {
-        const QString text = QStringLiteral("Page ") + QString::number(p);
+        const QString text = QCoreApplication::translate("PrintListView", "Page %1").arg(p);
         m_page.setCursorX(m_page.pageWidth() / 2 - m_page.textWidth(text) / 2);
         m_page.setCursorY(m_foot - m_rowHeight);
         m_page.printText(text);
@@ -163,8 +164,10 @@ private:
 
 QString PrintFailureText(const PrintFailure &failure)
 {
-    return QStringLiteral("gPrintListView() failed with the following error:-\r\n\r\nError Number: ")
-        + QString::number(failure.number) + QStringLiteral("\r\nDescription:") + failure.description;
+    return QCoreApplication::translate("PrintListView",
+                                       "gPrintListView() failed with the following error:-\r\n\r\nError Number: "
+                                       "%1\r\nDescription:%2")
+        .arg(QString::number(failure.number), failure.description);
 }
 
 bool gPrintListView(PageSurface &page, const ListDescription &list, const QString &title, const PrintEnvironment &env)

@@ -13,11 +13,13 @@
 
 namespace {
 
-const QString kWarning = QStringLiteral("Warning: this program is protected by copyright law.\n"
-                                        "Copying, selling or passing on Markwell 3.0, or any part of it,\n"
-                                        "without the written permission of Corvane is not allowed.\n"
-                                        "Anyone who copies or distributes it without permission may be\n"
-                                        "prosecuted and held liable for damages to the full extent of the law.\n");
+const char *const kWarning
+    = QT_TRANSLATE_NOOP("frmAbout",
+                        "Warning: this program is protected by copyright law.\n"
+                        "Copying, selling or passing on Markwell 3.0, or any part of it,\n"
+                        "without the written permission of Corvane is not allowed.\n"
+                        "Anyone who copies or distributes it without permission may be\n"
+                        "prosecuted and held liable for damages to the full extent of the law.\n");
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font, Qt::Alignment align)
 {
@@ -31,14 +33,14 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QFon
 frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Markwell 3.0"));
+    setWindowTitle(tr("About Markwell 3.0"));
     SetBorder(this, Border::Fixed);
     FixClientTwips(this, 6540, 4695);
 
     Picture1 = Named<QLabel>(this, "Picture1");
     Picture1->setPixmap(DrawnPictureForScreen(Art::Banner));
-    Picture1->setAccessibleName(QStringLiteral("Markwell banner"));
-    Picture1->setAccessibleDescription(QStringLiteral("The Markwell banner along the left edge of the window"));
+    Picture1->setAccessibleName(tr("Markwell banner"));
+    Picture1->setAccessibleDescription(tr("The Markwell banner along the left edge of the window"));
     PlaceTwips(Picture1, 0, 0, 975, 4725);
 
     const QFont title = DesignFont(QStringLiteral("Elephant"), 36, true);
@@ -50,9 +52,9 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     Label5 = label(this, "Label5", QStringLiteral("3.0"), title, Qt::AlignHCenter | Qt::AlignTop);
     PlaceTwips(Label5, 4680, 120, 1575, 735);
 
-    Text2 = Named<QPlainTextEdit>(this, "Text2", kWarning, DesignFont(QStringLiteral("Arial"), 8.25, true));
+    Text2 = Named<QPlainTextEdit>(this, "Text2", tr(kWarning), DesignFont(QStringLiteral("Arial"), 8.25, true));
     Text2->setReadOnly(true);
-    Text2->setAccessibleName(QStringLiteral("Copyright warning"));
+    Text2->setAccessibleName(tr("Copyright warning"));
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,12 +62,11 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     Text2->document()->setDocumentMargin(0);
     PlaceTwips(Text2, 1080, 2280, 5295, 1095);
 
-    cmdClose
-        = Named<QPushButton>(this, "cmdClose", QStringLiteral("OK"), DesignFont(QStringLiteral("Arial"), 8.25, true));
+    cmdClose = Named<QPushButton>(this, "cmdClose", tr("OK"), DesignFont(QStringLiteral("Arial"), 8.25, true));
     PlaceTwips(cmdClose, 3120, 3720, 1215, 375);
 
-    Label2 = label(this, "Label2", QStringLiteral("Made for teachers by Corvane"),
-                   DesignFont(QStringLiteral("Arial"), 9, true), Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = label(this, "Label2", tr("Made for teachers by Corvane"), DesignFont(QStringLiteral("Arial"), 9, true),
+                   Qt::AlignHCenter | Qt::AlignTop);
     PlaceTwips(Label2, 840, 4320, 5655, 255);
     PaintBackground(Label2, kButtonFace); // the notice keeps its own colour
 

@@ -32,19 +32,17 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 5655, 3660);
 
-    Toolbar1 = MakeToolbar(
-        this,
-        {{QStringLiteral("Help"), QStringLiteral("Help"), QStringLiteral("Quillbox Help"), Art::Help},
-         {QStringLiteral("Website"), QStringLiteral("Website"), QStringLiteral("Corvane Website"), Art::Website},
-         {QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), Art::Exit}},
-        [this](const QString &key) { Toolbar1_ButtonClick(key); });
+    Toolbar1 = MakeToolbar(this,
+                           {{QStringLiteral("Help"), tr("Help"), tr("Quillbox Help"), Art::Help},
+                            {QStringLiteral("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
+                            {QStringLiteral("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
+                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
     PlaceTwips(Toolbar1, 0, 0, 5655, 870);
 
     const QFont toolFont = DesignFont(QStringLiteral("Arial"), 12, true);
-    cmdTimer = Named<WrappingButton>(this, "cmdTimer", QStringLiteral("Free Vaduridev Odedo"), toolFont);
+    cmdTimer = Named<WrappingButton>(this, "cmdTimer", tr("Free Vaduridev Odedo"), toolFont);
     PlaceTwips(cmdTimer, 900, 1320, 3840, 735);
-    cmdMarkwell
-        = Named<WrappingButton>(this, "cmdMarkwell", QStringLiteral("Markwell 3.0 - Easy Grading Software"), toolFont);
+    cmdMarkwell = Named<WrappingButton>(this, "cmdMarkwell", tr("Markwell 3.0 - Easy Grading Software"), toolFont);
     PlaceTwips(cmdMarkwell, 855, 2400, 3840, 735);
     setTabOrder(cmdTimer, cmdMarkwell);
 
@@ -59,12 +57,12 @@ frmMenu::frmMenu(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(Picture2[0], 4920, 2520, 495, 495);
 
     for (QLabel *clock : Picture1) {
-        clock->setAccessibleName(QStringLiteral("Clock"));
-        clock->setAccessibleDescription(QStringLiteral("A clock beside the button of the classroom timer"));
+        clock->setAccessibleName(tr("Clock"));
+        clock->setAccessibleDescription(tr("A clock beside the button of the classroom timer"));
     }
     for (QLabel *check : Picture2) {
-        check->setAccessibleName(QStringLiteral("Check mark"));
-        check->setAccessibleDescription(QStringLiteral("A check mark beside the button of the grade calculator"));
+        check->setAccessibleName(tr("Check mark"));
+        check->setAccessibleDescription(tr("A check mark beside the button of the grade calculator"));
     }
 
     connect(cmdTimer, &QPushButton::clicked, this, &frmMenu::cmdTimer_Click);

@@ -3,7 +3,8 @@
 # desktop entry and the AppStream metadata, builds the Debian package, and
 # runs the installed program on a private X server: it must find its help
 # (and so its data) under share/quillbox and save in the teacher's own
-# configuration folder, never beside the program.
+# configuration folder, never beside the program; in a Spanish session it
+# shows the Spanish help.
 #   check_install.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -26,7 +27,8 @@ share=$stage/usr/share
 desktop-file-validate "$share/applications/org.quillbox.Quillbox.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$share/metainfo/org.quillbox.Quillbox.metainfo.xml" || fail "metainfo"
 [ -f "$share/icons/hicolor/scalable/apps/org.quillbox.Quillbox.svg" ] || fail "icon"
-for f in sounds/Click.wav sounds/warning.wav Help/Quillbox.html MarkwellSettings/Settings.txt Settings/Settings.txt; do
+for f in sounds/Click.wav sounds/warning.wav Help/Quillbox.html Help/Quillbox_es.html translations/quillbox_es.qm \
+         MarkwellSettings/Settings.txt Settings/Settings.txt; do
   [ -f "$share/quillbox/$f" ] || fail "missing $f"
 done
 "$stage/usr/bin/quillbox" --version | grep -q '^Quillbox ' || fail "--version"
@@ -42,7 +44,7 @@ grep -q './usr/share/applications/org.quillbox.Quillbox.desktop' <<<"$contents" 
 
 # The installed program, its own private screen and home.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
@@ -63,4 +65,14 @@ for _ in $(seq 50); do [ -f "$saved" ] && break; sleep 0.1; done
 [ -f "$saved" ] || fail "nothing was saved in the teacher's folder"
 cmp -s "$saved" "$share/quillbox/MarkwellSettings/Settings.txt" || fail "the first save did not start from the shipped settings"
 [ -z "$(find "$stage/usr/bin" -newer "$deb" -name '*.txt')" ] || fail "something was written beside the program"
-echo "installed, validated, packaged, and run: data found, settings saved in the teacher's folder"
+kill "$program"; wait "$program" 2>/dev/null || true
+
+# In a Spanish session the installed translation and help are found.
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb LANG=es_ES.UTF-8 LANGUAGE=es \
+  "$stage/usr/bin/quillbox" --grader >/dev/null 2>&1 &
+program=$!
+grader=$(window '^Markwell 3.0$') || fail "the grader window did not open in Spanish"
+xdotool windowactivate --sync "$grader" 2>/dev/null || xdotool windowfocus --sync "$grader"
+xdotool key F1
+window '^Ayuda de Quillbox$' >/dev/null || fail "the Spanish help was not found under share/quillbox"
+echo "installed, validated, packaged, and run: data found, settings saved in the teacher's folder, Spanish found"

@@ -1,13 +1,14 @@
 #include "countdown.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 const QString kTimerTitle = QStringLiteral("Vaduridev Odedo");
 
 namespace {
 
-const QString kRangeMessage = QStringLiteral("Please enter a number from 1 to 99.");
+const char *const kRangeMessage = QT_TRANSLATE_NOOP("Countdown", "Please enter a number from 1 to 99.");
 const QString kZero = QStringLiteral("00");
 
 // The digits of a whole number, without blanks or leading zeros; a
@@ -78,7 +79,8 @@ void Countdown::EnterKey()
 void Countdown::SetCountdown()
 {
     if (m_s.ticking()) {
-        m_s.message(QStringLiteral("Please stop the timer first"), kTimerTitle, MessageIcon::Information);
+        m_s.message(QCoreApplication::translate("Countdown", "Please stop the timer first"), kTimerTitle,
+                    MessageIcon::Information);
         return;
     }
     if (!m_s.entryOpen()) {
@@ -88,17 +90,17 @@ void Countdown::SetCountdown()
     const QString entry = m_s.entryText();
     const auto value = CountdownNumber(entry);
     if (!value) {
-        m_s.message(kRangeMessage, kTimerTitle, MessageIcon::Critical);
+        m_s.message(QCoreApplication::translate("Countdown", kRangeMessage), kTimerTitle, MessageIcon::Critical);
         return;
     }
     if (*value == 0) {
-        m_s.message(QStringLiteral("Enter a number from 1 to 99 or use the scrollbar"), kTimerTitle,
-                    MessageIcon::Information);
+        m_s.message(QCoreApplication::translate("Countdown", "Enter a number from 1 to 99 or use the scrollbar"),
+                    kTimerTitle, MessageIcon::Information);
         return;
     }
     if (*value > 99 || *value < 1) {
         m_s.play(TimerSound::Blip);
-        m_s.message(kRangeMessage, kApplicationTitle, MessageIcon::None);
+        m_s.message(QCoreApplication::translate("Countdown", kRangeMessage), kApplicationTitle, MessageIcon::None);
         return;
     }
     const QString shown = *value < 10 ? QLatin1Char('0') + entry : entry;
@@ -119,7 +121,8 @@ void Countdown::StartCountdown()
         return;
     }
     playIfOn(TimerSound::Blip);
-    m_s.message(QStringLiteral("Please set the timer first"), kTimerTitle, MessageIcon::Critical);
+    m_s.message(QCoreApplication::translate("Countdown", "Please set the timer first"), kTimerTitle,
+                MessageIcon::Critical);
 }
 
 void Countdown::StopCountdown() { m_s.setTicking(false); }
@@ -162,7 +165,7 @@ void Countdown::endOfCountdown()
     PlayBuzzer();
     m_s.setMinutesText(kZero);
     m_s.setSecondsText(kZero);
-    m_s.message(QStringLiteral("Your Time Is Up!"), kTimerTitle, MessageIcon::None);
+    m_s.message(QCoreApplication::translate("Countdown", "Your Time Is Up!"), kTimerTitle, MessageIcon::None);
     m_s.play(TimerSound::Click);
     m_s.setEntryOpen(true);
     m_s.setEntryText(QString());

@@ -7,6 +7,7 @@
 #include "settingsio.h"
 #include "TeachingTimer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRadioButton>
 
@@ -29,7 +30,8 @@ void LoadTimerSettings(AppContext &ctx)
     if (read)
         ctx.timerSettings = *read;
     else if (file.state != settingsio::FileRead::State::Missing)
-        TellUnreadableSettings(ctx, path, kTimerTitle, QStringLiteral("colour, buzzer and sound settings"));
+        TellUnreadableSettings(ctx, path, kTimerTitle,
+                               QCoreApplication::translate("TimerSettings", "colour, buzzer and sound settings"));
     // Without a file the record's design state is applied all the same, so
     // that the launcher and the timer share one colour.
     const TimerSettings &s = ctx.timerSettings;
@@ -59,7 +61,8 @@ void SaveTimerSettings(AppContext &ctx, const TimerSettings &settings)
     if (!why.isEmpty())
         ctx.platform.messages.show(
             &ctx.windows.get<TeachingTimer>(),
-            QStringLiteral("The timer settings could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why),
+            QCoreApplication::translate("TimerSettings", "The timer settings could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(path), why),
             kTimerTitle, MessageIcon::Exclamation);
 }
 

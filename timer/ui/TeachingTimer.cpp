@@ -40,35 +40,35 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     resize(Px(8355), Px(5385));
 
     const auto key = [](const char *k) { return QLatin1String(k); };
-    Toolbar1 = MakeToolbar(
-        this,
-        {{key("Help"), key("Help"), key("Help"), Art::Help},
-         {key("Markwell"), key("Markwell"), key("Markwell - Easy Grading Software"), Art::Markwell},
-         {key("Rotaboard"), key("Rotaboard"), key("Brightling Rotaboard - Classroom Management Software"),
-          Art::Rotaboard},
-         {key("Spellwick"), key("Spellwick"), key("Spellwick Solitaire - Spelling Game "), Art::Spellwick},
-         {key("Sumdeck"), key("Sumdeck"), key("Brightling Sumdeck Flashcards"), Art::Sumdeck},
-         {key("Back"), key("Options"), key("Change Background Color"), Art::Palette},
-         {key("Sound"), key("Buzzer"), key("Choose Buzzer"), Art::Bell},
-         {key("Website"), key("Website"), key("Corvane Website"), Art::Website},
-         {key("Exit"), key("Exit"), key("Exit"), Art::Exit}},
-        [this](const QString &k) { Toolbar1_ButtonClick(k); });
+    Toolbar1
+        = MakeToolbar(this,
+                      {{key("Help"), tr("Help"), tr("Help"), Art::Help},
+                       {key("Markwell"), key("Markwell"), tr("Markwell - Easy Grading Software"), Art::Markwell},
+                       {key("Rotaboard"), key("Rotaboard"), tr("Brightling Rotaboard - Classroom Management Software"),
+                        Art::Rotaboard},
+                       {key("Spellwick"), key("Spellwick"), tr("Spellwick Solitaire - Spelling Game "), Art::Spellwick},
+                       {key("Sumdeck"), key("Sumdeck"), tr("Brightling Sumdeck Flashcards"), Art::Sumdeck},
+                       {key("Back"), tr("Options"), tr("Change Background Color"), Art::Palette},
+                       {key("Sound"), tr("Buzzer"), tr("Choose Buzzer"), Art::Bell},
+                       {key("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
+                       {key("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
+                      [this](const QString &k) { Toolbar1_ButtonClick(k); });
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
 
     txtMin = Named<QLineEdit>(this, "txtMin", {}, DesignFont(QStringLiteral("Arial Black"), 14.25, true));
     txtMin->setAlignment(Qt::AlignCenter);
-    txtMin->setAccessibleName(QStringLiteral("Minutes or seconds to count down"));
+    txtMin->setAccessibleName(tr("Minutes or seconds to count down"));
     PlaceTwips(txtMin, 480, 960, 975, 450);
     const QFont unitFont = DesignFont(QStringLiteral("Arial"), 18, true);
-    OptMin = Named<QRadioButton>(this, "OptMin", QStringLiteral("Minutes"), unitFont);
+    OptMin = Named<QRadioButton>(this, "OptMin", tr("Minutes"), unitFont);
     PlaceTwips(OptMin, 1800, 960, 2055, 495);
-    OptSec = Named<QRadioButton>(this, "OptSec", QStringLiteral("Seconds"), unitFont);
+    OptSec = Named<QRadioButton>(this, "OptSec", tr("Seconds"), unitFont);
     PlaceTwips(OptSec, 3960, 960, 1935, 495);
     OptMin->setChecked(true);
     auto *units = new QButtonGroup(this);
     units->addButton(OptMin);
     units->addButton(OptSec);
-    cmdSet = Named<QPushButton>(this, "cmdSet", QStringLiteral("Set"), DesignFont(QStringLiteral("Arial Black"), 18));
+    cmdSet = Named<QPushButton>(this, "cmdSet", tr("Set"), DesignFont(QStringLiteral("Arial Black"), 18));
     PlaceTwips(cmdSet, 6120, 960, 1815, 495);
 
     // The outline lies beneath the digits it frames.
@@ -83,14 +83,11 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     PlaceTwips(lblSec, 4560, 1560, 3375, 2775);
     sayTimeLeft();
 
-    cmdStart
-        = Named<QPushButton>(this, "cmdStart", QStringLiteral("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
+    cmdStart = Named<QPushButton>(this, "cmdStart", tr("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStart, 480, 4560, 1575, 735);
-    cmdClear
-        = Named<QPushButton>(this, "cmdClear", QStringLiteral("Clear"), DesignFont(QStringLiteral("Arial Black"), 24));
+    cmdClear = Named<QPushButton>(this, "cmdClear", tr("Clear"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdClear, 3285, 4560, 1815, 735);
-    cmdStop
-        = Named<QPushButton>(this, "cmdStop", QStringLiteral("Stop"), DesignFont(QStringLiteral("Arial Black"), 24));
+    cmdStop = Named<QPushButton>(this, "cmdStop", tr("Stop"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStop, 6240, 4560, 1695, 735);
 
     QWidget *order[] = {txtMin, OptSec, OptMin, cmdSet, cmdClear, cmdStop, cmdStart};
@@ -220,8 +217,7 @@ void TeachingTimer::setSecondsText(const QString &text)
 void TeachingTimer::sayTimeLeft()
 {
     const auto amount = [](const QString &digits) { return QString::number(CountdownNumber(digits).value_or(0)); };
-    const QString said
-        = QStringLiteral("Time left: %1 minutes %2 seconds").arg(amount(lblMin->text()), amount(lblSec->text()));
+    const QString said = tr("Time left: %1 minutes %2 seconds").arg(amount(lblMin->text()), amount(lblSec->text()));
     for (QLabel *digits : {lblMin, lblTime, lblSec})
         digits->setAccessibleName(said);
 }

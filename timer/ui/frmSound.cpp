@@ -38,7 +38,7 @@ QFrame *outline(QWidget *parent, const char *name)
 frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmSound"));
-    setWindowTitle(QStringLiteral("Select Buzzer Sound"));
+    setWindowTitle(tr("Select Buzzer Sound"));
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3870, 3555);
 
@@ -47,26 +47,26 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 
     FrameSound = Named<QFrame>(this, "FrameSound");
     PlaceTwips(FrameSound, 240, 120, 3375, 585);
-    lblSound = Named<QLabel>(FrameSound, "lblSound", QStringLiteral("Tic Toc Sound"),
-                             DesignFont(QStringLiteral("Arial"), 8.25, true));
+    lblSound
+        = Named<QLabel>(FrameSound, "lblSound", tr("Tic Toc Sound"), DesignFont(QStringLiteral("Arial"), 8.25, true));
     PlaceTwips(lblSound, 240, 240, 1215, 255);
-    OptOn = Named<QRadioButton>(FrameSound, "OptOn", QStringLiteral("On"));
+    OptOn = Named<QRadioButton>(FrameSound, "OptOn", tr("On"));
     PlaceTwips(OptOn, 1680, 240, 735, 255);
-    OptOff = Named<QRadioButton>(FrameSound, "OptOff", QStringLiteral("Off"));
+    OptOff = Named<QRadioButton>(FrameSound, "OptOff", tr("Off"));
     PlaceTwips(OptOff, 2520, 240, 615, 255);
 
     const QFont buzzerFont = DesignFont(QStringLiteral("Arial"), 14.25, true);
-    OptAlarm = Named<QRadioButton>(this, "OptAlarm", QStringLiteral("Alarm"), buzzerFont);
+    OptAlarm = Named<QRadioButton>(this, "OptAlarm", tr("Alarm"), buzzerFont);
     PlaceTwips(OptAlarm, 360, 1080, 1455, 495);
-    OptWarning = Named<QRadioButton>(this, "OptWarning", QStringLiteral("Warning"), buzzerFont);
+    OptWarning = Named<QRadioButton>(this, "OptWarning", tr("Warning"), buzzerFont);
     PlaceTwips(OptWarning, 2040, 1080, 1575, 495);
-    OptBuzzer = Named<QRadioButton>(this, "OptBuzzer", QStringLiteral("Buzzer"), buzzerFont);
+    OptBuzzer = Named<QRadioButton>(this, "OptBuzzer", tr("Buzzer"), buzzerFont);
     PlaceTwips(OptBuzzer, 360, 1680, 1455, 495);
-    OptBlip = Named<QRadioButton>(this, "OptBlip", QStringLiteral("Blip"), buzzerFont);
+    OptBlip = Named<QRadioButton>(this, "OptBlip", tr("Blip"), buzzerFont);
     PlaceTwips(OptBlip, 2040, 1680, 1455, 495);
-    OptBeep = Named<QRadioButton>(this, "OptBeep", QStringLiteral("Beep"), buzzerFont);
+    OptBeep = Named<QRadioButton>(this, "OptBeep", tr("Beep"), buzzerFont);
     PlaceTwips(OptBeep, 360, 2280, 1455, 495);
-    OptDrop = Named<QRadioButton>(this, "OptDrop", QStringLiteral("Drop"), buzzerFont);
+    OptDrop = Named<QRadioButton>(this, "OptDrop", tr("Drop"), buzzerFont);
     PlaceTwips(OptDrop, 2040, 2280, 1455, 495);
     OptWarning->setChecked(true);
     m_buzzerOptions = {OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip, OptDrop}; // in Buzzer's order
@@ -80,9 +80,9 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     onOff->addButton(OptOn);
     onOff->addButton(OptOff);
 
-    cmdTest = Named<QPushButton>(this, "cmdTest", QStringLiteral("Play Sound"));
+    cmdTest = Named<QPushButton>(this, "cmdTest", tr("Play Sound"));
     PlaceTwips(cmdTest, 360, 3000, 975, 375);
-    cmdExit = Named<QPushButton>(this, "cmdExit", QStringLiteral("Ok"));
+    cmdExit = Named<QPushButton>(this, "cmdExit", tr("Ok"));
     PlaceTwips(cmdExit, 2490, 3000, 1095, 375);
 
     connect(cmdTest, &QPushButton::clicked, this, &frmSound::cmdTest_Click);

@@ -1,0 +1,681 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>Please enter a number from 1 to 99.</source>
+        <translation>Escriba un número del 1 al 99.</translation>
+    </message>
+    <message>
+        <source>Please stop the timer first</source>
+        <translation>Detenga primero el temporizador</translation>
+    </message>
+    <message>
+        <source>Enter a number from 1 to 99 or use the scrollbar</source>
+        <translation>Escriba un número del 1 al 99 o use la barra de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Please set the timer first</source>
+        <translation>Primero ajuste el temporizador</translation>
+    </message>
+    <message>
+        <source>Your Time Is Up!</source>
+        <translation>¡Se acabó el tiempo!</translation>
+    </message>
+</context>
+<context>
+    <name>GradeCardPrinting</name>
+    <message>
+        <source>Please enter the total number of problems and click on the &apos;Grade List&apos; button then click on the &apos;Print&apos; button.</source>
+        <translation>Escriba el número total de problemas, pulse el botón &apos;Lista de notas&apos; y después el botón &apos;Imprimir&apos;.</translation>
+    </message>
+    <message>
+        <source>Markwell 3.0 Grade Card</source>
+        <translation>Tabla de notas de Markwell 3.0</translation>
+    </message>
+</context>
+<context>
+    <name>GradeListCommands</name>
+    <message>
+        <source>Save Grade List as CSV</source>
+        <translation>Guardar la lista de notas como CSV</translation>
+    </message>
+    <message>
+        <source>Grade List.csv</source>
+        <translation>Lista de notas.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The grade list could not be saved to %1.
+%2</source>
+        <translation>No se pudo guardar la lista de notas en %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Save Grade Card as PDF</source>
+        <translation>Guardar la tabla de notas como PDF</translation>
+    </message>
+    <message>
+        <source>Grade Card.pdf</source>
+        <translation>Tabla de notas.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy All Rows</source>
+        <translation>Copiar todas las filas</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+</context>
+<context>
+    <name>GradeScale</name>
+    <message>
+        <source>Please make sure your grade parameters do not overlap each other.</source>
+        <translation>Compruebe que los límites de las notas no se solapen entre sí.</translation>
+    </message>
+    <message>
+        <source>Please make sure there are no point gaps larger than 1 between the second grade parameter on one line and the first grade parameter on a previous line.</source>
+        <translation>Compruebe que no quede un salto de más de 1 punto entre el segundo límite de una línea y el primer límite de la línea anterior.</translation>
+    </message>
+    <message>
+        <source>Please enter a number from -32768 to 32767 in both grade parameter boxes of line %1.</source>
+        <translation>Escriba un número del -32768 al 32767 en las dos casillas de límites de la línea %1.</translation>
+    </message>
+</context>
+<context>
+    <name>GraderFunctions</name>
+    <message>
+        <source>Please enter the total number of problems and click on the &apos;Grade List&apos; button</source>
+        <translation>Escriba el número total de problemas y pulse el botón &apos;Lista de notas&apos;</translation>
+    </message>
+    <message>
+        <source>Please enter a number less than 1,000</source>
+        <translation>Escriba un número menor que 1000</translation>
+    </message>
+    <message>
+        <source>Please enter a smaller number of wrong answers.</source>
+        <translation>Escriba un número menor de respuestas incorrectas.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Quillbox Help</source>
+        <translation>Ayuda de Quillbox</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir el archivo de ayuda %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkwellSettings</name>
+    <message>
+        <source>The grade settings could not be saved to %1.
+%2</source>
+        <translation>No se pudo guardar la configuración de las notas en %1.
+%2</translation>
+    </message>
+    <message>
+        <source>letter grades and background colour</source>
+        <translation>notas en letra y color de fondo</translation>
+    </message>
+</context>
+<context>
+    <name>PrintListView</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>gPrintListView() failed with the following error:-<byte value="xd"/>
+<byte value="xd"/>
+Error Number: %1<byte value="xd"/>
+Description:%2</source>
+        <translation>gPrintListView() falló con el siguiente error:-<byte value="xd"/>
+<byte value="xd"/>
+Número de error: %1<byte value="xd"/>
+Descripción:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>No hay ninguna impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start the document.</source>
+        <translation>La impresora %1 no pudo empezar el documento.</translation>
+    </message>
+    <message>
+        <source>The printer could not start a new page.</source>
+        <translation>La impresora no pudo empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the document.</source>
+        <translation>La impresora no pudo terminar el documento.</translation>
+    </message>
+    <message>
+        <source>Markwell 3.0 Grade Card</source>
+        <translation>Tabla de notas de Markwell 3.0</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 could not be read, so %2 is using its usual %3.</source>
+        <translation>No se pudo leer el archivo de configuración %1, así que %2 usa sus valores habituales de %3.</translation>
+    </message>
+    <message>
+        <source>
+A copy of the file was kept as %1.</source>
+        <translation>
+Se guardó una copia del archivo como %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimer</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Markwell - Easy Grading Software</source>
+        <translation>Markwell - Calificar es fácil</translation>
+    </message>
+    <message>
+        <source>Brightling Rotaboard - Classroom Management Software</source>
+        <translation>Brightling Rotaboard - Gestión del aula</translation>
+    </message>
+    <message>
+        <source>Spellwick Solitaire - Spelling Game </source>
+        <translation>Spellwick Solitaire - Juego de ortografía </translation>
+    </message>
+    <message>
+        <source>Brightling Sumdeck Flashcards</source>
+        <translation>Tarjetas de cálculo Brightling Sumdeck</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Change Background Color</source>
+        <translation>Cambiar el color de fondo</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Choose Buzzer</source>
+        <translation>Elegir el sonido final</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Corvane Website</source>
+        <translation>Sitio web de Corvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Minutes or seconds to count down</source>
+        <translation>Minutos o segundos de la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Time left: %1 minutes %2 seconds</source>
+        <translation>Tiempo restante: %1 minutos %2 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>TimerSettings</name>
+    <message>
+        <source>colour, buzzer and sound settings</source>
+        <translation>color, sonido final y tictac</translation>
+    </message>
+    <message>
+        <source>The timer settings could not be saved to %1.
+%2</source>
+        <translation>No se pudo guardar la configuración del temporizador en %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Warning: this program is protected by copyright law.
+Copying, selling or passing on Markwell 3.0, or any part of it,
+without the written permission of Corvane is not allowed.
+Anyone who copies or distributes it without permission may be
+prosecuted and held liable for damages to the full extent of the law.
+</source>
+        <translation>Advertencia: este programa está protegido por la ley de derechos de autor.
+No está permitido copiar, vender ni ceder Markwell 3.0, ni ninguna
+parte de él, sin el permiso por escrito de Corvane.
+Quien lo copie o lo distribuya sin permiso puede ser procesado
+y responder por los daños en toda la medida que permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>About Markwell 3.0</source>
+        <translation>Acerca de Markwell 3.0</translation>
+    </message>
+    <message>
+        <source>Markwell banner</source>
+        <translation>Banda de Markwell</translation>
+    </message>
+    <message>
+        <source>The Markwell banner along the left edge of the window</source>
+        <translation>La banda de Markwell a lo largo del borde izquierdo de la ventana</translation>
+    </message>
+    <message>
+        <source>Copyright warning</source>
+        <translation>Aviso de derechos de autor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Made for teachers by Corvane</source>
+        <translation>Hecho para docentes por Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>frmCard</name>
+    <message>
+        <source>Grade Card</source>
+        <translation>Tabla de notas</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Letter Grade</source>
+        <translation>Nota en letra</translation>
+    </message>
+    <message>
+        <source>Grade card</source>
+        <translation>Tabla de notas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Grade List</source>
+        <translation>Imprimir la lista de notas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Markwell Help</source>
+        <translation>Ayuda de Markwell</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Corvane Website</source>
+        <translation>Sitio web de Corvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>frmLetterGrade</name>
+    <message>
+        <source>Letter Grade Parameters</source>
+        <translation>Escala de letras</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Line %1, lowest percentage</source>
+        <translation>Línea %1, porcentaje mínimo</translation>
+    </message>
+    <message>
+        <source>Line %1, highest percentage</source>
+        <translation>Línea %1, porcentaje máximo</translation>
+    </message>
+    <message>
+        <source>Line %1, letter grade</source>
+        <translation>Línea %1, nota en letra</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The letter grade on line %1 is too long. Please use at most %2 characters.</source>
+        <translation>La nota en letra de la línea %1 es demasiado larga. Use como máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The letter grade on line %1 cannot be kept in the settings file. Please leave out double quotes and characters outside the Western European alphabet.</source>
+        <translation>La nota en letra de la línea %1 no se puede guardar en el archivo de configuración. No use comillas dobles ni caracteres que no sean del alfabeto de Europa occidental.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMake</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear Grade List</source>
+        <translation>Borrar la lista de notas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Grade List</source>
+        <translation>Imprimir la lista de notas</translation>
+    </message>
+    <message>
+        <source>Grade Card</source>
+        <translation>Tabla de notas</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Letter Grade Parameters</source>
+        <translation>Escala de notas en letra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Background Options</source>
+        <translation>Opciones de fondo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Markwell Help</source>
+        <translation>Ayuda de Markwell</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Corvane Website</source>
+        <translation>Sitio web de Corvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Enter Total Number of Problems</source>
+        <translation>Total de problemas</translation>
+    </message>
+    <message>
+        <source>Grade List</source>
+        <translation>Lista de notas</translation>
+    </message>
+    <message>
+        <source>WRG</source>
+        <translation>ERR</translation>
+    </message>
+    <message>
+        <source>GRD</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LTR</source>
+        <translation>LET</translation>
+    </message>
+    <message>
+        <source>Grade list</source>
+        <translation>Lista de notas</translation>
+    </message>
+    <message>
+        <source>Enter Number of Wrong Answers</source>
+        <translation>Número de errores</translation>
+    </message>
+    <message>
+        <source>Single Grade</source>
+        <translation>Nota individual</translation>
+    </message>
+    <message>
+        <source>Number of Wrong Answers</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Letter Grade</source>
+        <translation>Nota en letra</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Letter Parameters</source>
+        <translation>Escala de letras</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>frmMenu</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Quillbox Help</source>
+        <translation>Ayuda de Quillbox</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Corvane Website</source>
+        <translation>Sitio web de Corvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Free Vaduridev Odedo</source>
+        <translation>Vaduridev Odedo gratuito</translation>
+    </message>
+    <message>
+        <source>Markwell 3.0 - Easy Grading Software</source>
+        <translation>Markwell 3.0 - Calificar es fácil</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>A clock beside the button of the classroom timer</source>
+        <translation>Un reloj junto al botón del temporizador de clase</translation>
+    </message>
+    <message>
+        <source>Check mark</source>
+        <translation>Marca de verificación</translation>
+    </message>
+    <message>
+        <source>A check mark beside the button of the grade calculator</source>
+        <translation>Una marca de verificación junto al botón de la calculadora de notas</translation>
+    </message>
+</context>
+<context>
+    <name>frmSound</name>
+    <message>
+        <source>Select Buzzer Sound</source>
+        <translation>Elegir el sonido final</translation>
+    </message>
+    <message>
+        <source>Tic Toc Sound</source>
+        <translation>Sonido tictac</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message>
+        <source>Blip</source>
+        <translation>Blip</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Pitido</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Gota</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

@@ -258,6 +258,63 @@ private Q_SLOTS:
         QCOMPARE(w.display(), QStringLiteral("02:00"));
     }
 
+    // Each step is a tick at a time on the clock (ms from Start), or
+    // "stop@T" / "start@T"; the display after each tick.
+    void catchesUpWithTheClock_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("on time") << "10" << false << QStringList{"1000", "2000", "3000"}
+                                 << QStringList{"00:09", "00:08", "00:07"};
+        QTest::newRow("early and late ticks change nothing")
+            << "10" << false << QStringList{"995", "2300", "2990", "4400", "4990"}
+            << QStringList{"00:09", "00:08", "00:07", "00:06", "00:05"};
+        QTest::newRow("3.5 s blocked") << "10" << false << QStringList{"1000", "5500", "6000"}
+                                       << QStringList{"00:09", "00:05", "00:04"};
+        QTest::newRow("asleep across a minute")
+            << "2" << true << QStringList{"1000", "63500", "64000"} << QStringList{"01:59", "00:57", "00:56"};
+        QTest::newRow("asleep past the end")
+            << "10" << false << QStringList{"1000", "30000"} << QStringList{"00:09", "00:00"};
+        QTest::newRow("measured from the last Start")
+            << "10" << false << QStringList{"1000", "stop@1500", "start@20000", "21000", "25500"}
+            << QStringList{"00:09", "00:08", "00:04"};
+    }
+    void catchesUpWithTheClock()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, minutes);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        FakeTimerWindow w;
+        qint64 now = 0;
+        Countdown c(w, [&now] { return now; });
+        w.entry = entry;
+        w.minutesUnit = minutes;
+        c.SetCountdown();
+        c.StartCountdown();
+        QStringList seen;
+        int ticks = 0;
+        for (const QString &step : steps) {
+            now = step.section(QLatin1Char('@'), -1).toLongLong();
+            if (step.startsWith(QLatin1String("stop")))
+                c.StopCountdown();
+            else if (step.startsWith(QLatin1String("start")))
+                c.StartCountdown();
+            else {
+                c.Tick();
+                ++ticks;
+                seen << w.display();
+            }
+        }
+        QCOMPARE(seen, shown);
+        QCOMPARE(w.log.count(QStringLiteral("TicToc")), ticks); // one a tick, none for the seconds made up
+        const bool ended = shown.last() == QLatin1String("00:00");
+        QCOMPARE(w.running, !ended);
+        QCOMPARE(w.messages, ended ? QStringList{kTimeUp} : QStringList{});
+    }
+
     void stopStartAndClear()
     {
         FakeTimerWindow w;

@@ -16,10 +16,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -135,6 +137,28 @@ private Q_SLOTS:
         QCOMPARE(app->sound.played, (QStringList{"TicToc.wav", "Alarm.wav", "Click.wav"}));
         QVERIFY(!w->tmrSec->isActive());
         QVERIFY(w->txtMin->isEnabled());
+    }
+
+    // The real 1000 ms tick, with the event loop blocked for 3.5 s after
+    // the first one: the next tick shows the time left on the clock, and
+    // the end comes within a second of it.
+    void blockedLoopCatchesUp()
+    {
+        w->OptSec->setChecked(true);
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        app->messages.whileShown = [&](const ShownMessage &) { endedAt = clock.elapsed(); };
+        typeAndEnter(w->txtMin, QStringLiteral("7"));
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(w->lblSec->text(), QStringLiteral("06"), 2000);
+        QThread::msleep(3500);
+        QTRY_VERIFY_WITH_TIMEOUT(w->lblSec->text() != QLatin1String("06"), 2000);
+        const double left = 7 - clock.elapsed() / 1000.0;
+        QVERIFY2(qAbs(w->lblSec->text().toInt() - left) < 1,
+                 qPrintable(QStringLiteral("%1 shown with %2 s left").arg(w->lblSec->text()).arg(left)));
+        QTRY_VERIFY_WITH_TIMEOUT(endedAt >= 0, 4000);
+        QVERIFY2(qAbs(endedAt - 7000) <= 1000, qPrintable(QStringLiteral("ended at %1 ms").arg(endedAt)));
+        QCOMPARE(app->messages.texts(), QStringList{"Your Time Is Up!"});
     }
 
     void chooserLifecycle()

@@ -117,6 +117,10 @@ void Countdown::SetCountdown()
 void Countdown::StartCountdown()
 {
     if (m_setAmount != 0) {
+        if (!m_s.ticking()) {
+            m_startedAt = m_clock();
+            m_secondsTaken = 0;
+        }
         m_s.setTicking(true);
         return;
     }
@@ -140,12 +144,29 @@ void Countdown::ClearCountdown()
 void Countdown::Tick()
 {
     playIfOn(TimerSound::TicToc);
-    // The display only ever holds texts that Set accepted or this tick wrote.
+    if (!takeOneSecond())
+        return;
+    ++m_secondsTaken;
+    if (!m_s.ticking())
+        return; // a tick by hand, not the running countdown's
+    // Seconds the clock has seen go by that no tick took off, silently.
+    const qint64 due = (m_clock() - m_startedAt) / 1000;
+    while (m_secondsTaken < due && takeOneSecond())
+        ++m_secondsTaken;
+}
+
+// One second off the display; false when that ended the countdown (or the
+// display held nothing to count down).
+bool Countdown::takeOneSecond()
+{
+    // The display only ever holds texts that Set accepted or a tick wrote.
     const double s = CountdownNumber(m_s.secondsText()).value_or(0);
     const double m = CountdownNumber(m_s.minutesText()).value_or(0);
     if (s == 1 && m == 0) {
         endOfCountdown();
-    } else if (s == 0) {
+        return false;
+    }
+    if (s == 0) {
         m_s.setSecondsText(QStringLiteral("59"));
         if (m <= 1)
             m_s.setMinutesText(kZero);
@@ -155,7 +176,10 @@ void Countdown::Tick()
             m_s.setMinutesText(decimalText(m - 1));
     } else if (s >= 1 && s <= 99) {
         m_s.setSecondsText(twoDigit(s - 1));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Countdown::endOfCountdown()

@@ -3,9 +3,15 @@
 // next pair, so there is no separate counter to drift from what the class
 // sees. It works against CountdownSurroundings, which the timer window (or
 // a test) provides.
+//
+// Each tick takes one second off. Ticks that never came (the event loop was
+// blocked, the machine slept) are made up at the next one: the display is
+// kept no further behind the clock, measured from the last Start, than a
+// whole second, and never ahead of it by more than the ticks themselves.
 #pragma once
 
 #include "buzzers.h"
+#include "countdownclock.h"
 #include "messageicon.h"
 
 #include <array>
@@ -39,7 +45,10 @@ std::optional<double> CountdownNumber(const QString &text);
 
 class Countdown {
 public:
-    explicit Countdown(CountdownSurroundings &surroundings) : m_s(surroundings) { }
+    explicit Countdown(CountdownSurroundings &surroundings, CountdownClock clock = MonotonicMs)
+        : m_s(surroundings), m_clock(std::move(clock))
+    {
+    }
 
     // The teacher's commands: a feedback sound, then the operation.
     void SetCommand();
@@ -59,10 +68,14 @@ public:
 
 private:
     void playIfOn(TimerSound sound);
+    bool takeOneSecond();
     void endOfCountdown();
 
     CountdownSurroundings &m_s;
-    qint16 m_setAmount = 0; // the last accepted entry; 0 while not set
+    CountdownClock m_clock;
+    qint16 m_setAmount = 0;    // the last accepted entry; 0 while not set
+    qint64 m_startedAt = 0;    // the clock at the last Start
+    qint64 m_secondsTaken = 0; // since then
 };
 
 extern const QString kTimerTitle;

@@ -7,6 +7,7 @@
 #include "messageicon.h"
 #include "seams.h"
 #include "timersettingsformat.h"
+#include "warningsettings.h"
 #include "windowregistry.h"
 
 #include <vector>
@@ -19,6 +20,7 @@ struct AppContext {
     GraderState grader;
     qint32 SharedBackColor = 0;
     TimerSettings timerSettings;
+    WarningSettings warning;
 
     // Both settings files are read once, as the program starts; from then
     // on what is in memory is what the teacher set.

@@ -300,6 +300,14 @@ Se guardó una copia del archivo como %1.</translation>
         <source>Time left: %1 minutes %2 seconds</source>
         <translation>Tiempo restante: %1 minutos %2 segundos</translation>
     </message>
+    <message>
+        <source>Projector Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Colour...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimerSettings</name>
@@ -312,6 +320,38 @@ Se guardó una copia del archivo como %1.</translation>
 %2</source>
         <translation>No se pudo guardar la configuración del temporizador en %1.
 %2</translation>
+    </message>
+    <message>
+        <source>The warning colour could not be saved to %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarningDialog</name>
+    <message>
+        <source>Warning Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the last seconds in a warning colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

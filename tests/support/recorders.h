@@ -16,13 +16,14 @@ struct ShownMessage {
     QString text;
     QString title;
     MessageIcon icon;
+    QWidget *owner = nullptr; // the window the box stands over
 };
 
 class RecordingMessages final : public MessageBoxes {
 public:
-    void show(QWidget *, const QString &text, const QString &title, MessageIcon icon) override
+    void show(QWidget *owner, const QString &text, const QString &title, MessageIcon icon) override
     {
-        shown.push_back({text, title, icon});
+        shown.push_back({text, title, icon, owner});
         if (whileShown)
             whileShown(shown.back());
     }

@@ -189,7 +189,7 @@ void Countdown::endOfCountdown()
     PlayBuzzer();
     m_s.setMinutesText(kZero);
     m_s.setSecondsText(kZero);
-    m_s.message(QCoreApplication::translate("Countdown", "Your Time Is Up!"), kTimerTitle, MessageIcon::None);
+    m_s.timeUp(QCoreApplication::translate("Countdown", "Your Time Is Up!"), kTimerTitle);
     m_s.play(TimerSound::Click);
     m_s.setEntryOpen(true);
     m_s.setEntryText(QString());

@@ -33,6 +33,8 @@ public:
     virtual bool ticking() const = 0; // the 1000 ms tick is running
     virtual void setTicking(bool on) = 0;
     virtual void message(const QString &text, const QString &title, MessageIcon icon) = 0;
+    // The end's message; a window may show more around it.
+    virtual void timeUp(const QString &text, const QString &title) { message(text, title, MessageIcon::None); }
     virtual void play(TimerSound sound) = 0;
     virtual bool soundOn() const = 0;
     virtual BuzzerChoice buzzer() = 0;

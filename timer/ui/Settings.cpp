@@ -14,6 +14,7 @@
 namespace Settings {
 
 const QString kFile = QStringLiteral("\\Settings\\Settings.txt");
+const QString kWarningFile = QStringLiteral("\\Settings\\Warning.txt");
 
 void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer)
 {
@@ -41,6 +42,23 @@ void LoadTimerSettings(AppContext &ctx)
     frmSound &sound = ctx.windows.get<frmSound>();
     sound.SetBackColor(s.BackColor);
     sound.SelectOptions(s, kFileOrder);
+
+    // The warning colour is optional: without a readable file it stays off.
+    const settingsio::FileRead warning = settingsio::readSettingsFile(ctx.platform.folder.settingsToRead(kWarningFile));
+    if (warning.state == settingsio::FileRead::State::Read)
+        ctx.warning = ReadWarningSettings(warning.bytes).value_or(WarningSettings{});
+}
+
+void SaveWarningSettings(AppContext &ctx)
+{
+    const QString path = ctx.platform.folder.settingsFile(kWarningFile);
+    const QString why = settingsio::replaceWholeFile(path, WriteWarningSettings(ctx.warning));
+    if (!why.isEmpty())
+        ctx.platform.messages.show(
+            &ctx.windows.get<TeachingTimer>(),
+            QCoreApplication::translate("TimerSettings", "The warning colour could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(path), why),
+            kTimerTitle, MessageIcon::Exclamation);
 }
 
 TimerSettings LiveTimerSettings(AppContext &ctx)

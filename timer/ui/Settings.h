@@ -18,6 +18,9 @@ void LoadTimerSettings(AppContext &ctx);
 TimerSettings LiveTimerSettings(AppContext &ctx);
 // Writes the record (as LiveTimerSettings gives it); a failure is told.
 void SaveTimerSettings(AppContext &ctx, const TimerSettings &settings);
+// The warning colour in memory, written to its own file beside the timer's; a
+// failure is told, and memory keeps what the teacher chose.
+void SaveWarningSettings(AppContext &ctx);
 // The colour and unit of the record, on the timer window.
 void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer);
 } // namespace Settings

@@ -5,11 +5,14 @@
 #include "context.h"
 #include "controls.h"
 #include "frmSound.h"
+#include "projectorview.h"
 #include "Settings.h"
 #include "ShellActions.h"
 #include "SoundFunctions.h"
 #include "twips.h"
+#include "warningdialog.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -108,6 +112,29 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     connect(cmdStop, &QPushButton::clicked, this, [this] { m_countdown.StopCommand(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { m_countdown.ClearCommand(); });
     txtMin->installEventFilter(this);
+
+    // Projector mode and the warning colour, from the keyboard and from
+    // the digits' own menu.
+    auto *projector = new QAction(tr("Projector Mode"), this);
+    projector->setObjectName(QStringLiteral("actProjector"));
+    projector->setShortcut(Qt::Key_F11);
+    projector->setShortcutContext(Qt::WindowShortcut);
+    connect(projector, &QAction::triggered, this, [this] {
+        if (m_projector && m_projector->isVisible())
+            LeaveProjectorMode(); // F11 leaves as it entered
+        else
+            EnterProjectorMode();
+    });
+    auto *warning = new QAction(tr("Warning Colour..."), this);
+    warning->setObjectName(QStringLiteral("actWarning"));
+    connect(warning, &QAction::triggered, this, [this] { ChooseWarning(); });
+    addAction(projector);
+    for (QLabel *digits : {lblMin, lblTime, lblSec}) {
+        digits->addActions({projector, warning});
+        digits->setContextMenuPolicy(Qt::ActionsContextMenu);
+        digits->installEventFilter(this);
+    }
+    m_digitColor = lblMin->palette().color(QPalette::WindowText);
     FinishButtons(this);
 }
 
@@ -127,6 +154,8 @@ void TeachingTimer::SetBackColor(qint32 color)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{this, OptMin, OptSec})
         PaintBackground(w, color);
+    if (m_projector)
+        m_projector->setFrameColor(ToQColor(color));
 }
 
 void TeachingTimer::closeEvent(QCloseEvent *event)
@@ -138,6 +167,7 @@ void TeachingTimer::closeEvent(QCloseEvent *event)
     Settings::SaveTimerSettings(m_ctx, shown);
     m_ctx.timerSettings = shown;
     tmrSec->stop();
+    LeaveProjectorMode();
     event->accept();
 }
 
@@ -156,6 +186,11 @@ bool TeachingTimer::eventFilter(QObject *watched, QEvent *event)
             m_countdown.EnterKey(); // the key never reaches the text
             return true;
         }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick
+        && (watched == lblMin || watched == lblTime || watched == lblSec)) {
+        EnterProjectorMode();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -196,6 +231,8 @@ void TeachingTimer::ChooseBackColor()
     m_ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(color);
     PaintBackground(OptMin, color);
     PaintBackground(OptSec, color);
+    if (m_projector)
+        m_projector->setFrameColor(ToQColor(color));
     m_ctx.SharedBackColor = color;
 }
 
@@ -204,13 +241,13 @@ QString TeachingTimer::secondsText() const { return lblSec->text(); }
 void TeachingTimer::setMinutesText(const QString &text)
 {
     lblMin->setText(text);
-    sayTimeLeft();
+    showTime();
 }
 
 void TeachingTimer::setSecondsText(const QString &text)
 {
     lblSec->setText(text);
-    sayTimeLeft();
+    showTime();
 }
 
 // A screen reader reads the digits as the time left, not as "04" ":" "59".
@@ -238,7 +275,90 @@ void TeachingTimer::setTicking(bool on)
 
 void TeachingTimer::message(const QString &text, const QString &title, MessageIcon icon)
 {
-    m_ctx.platform.messages.show(this, text, title, icon);
+    // In projector mode the box stands over the projected time.
+    const bool projecting = m_projector && m_projector->isVisible();
+    m_ctx.platform.messages.show(projecting ? static_cast<QWidget *>(m_projector) : this, text, title, icon);
+}
+
+// Projected, the end is written across the screen behind the usual box;
+// once the box is closed the screen shows 00:00 again.
+void TeachingTimer::timeUp(const QString &text, const QString &title)
+{
+    if (m_projector)
+        m_projector->setBanner(text);
+    message(text, title, MessageIcon::None);
+    if (m_projector)
+        m_projector->setBanner(QString());
+}
+
+void TeachingTimer::EnterProjectorMode()
+{
+    if (!m_projector) {
+        m_projector = new ProjectorView(this);
+        connect(m_projector, &ProjectorView::leaveRequested, this, [this] { LeaveProjectorMode(); });
+        connect(m_projector, &ProjectorView::startOrStopRequested, this, [this] {
+            if (ticking())
+                m_countdown.StopCommand();
+            else
+                m_countdown.StartCommand();
+        });
+    }
+    m_projector->setFrameColor(ToQColor(BackgroundOf(this)));
+    showTime();
+    if (const QScreen *on = screen())
+        m_projector->setGeometry(on->geometry());
+    m_projector->showFullScreen();
+    m_projector->raise();
+    m_projector->activateWindow();
+    m_projector->setFocus();
+}
+
+void TeachingTimer::LeaveProjectorMode()
+{
+    if (!m_projector || !m_projector->isVisible())
+        return;
+    m_projector->hide();
+    if (isVisible())
+        activateWindow();
+}
+
+void TeachingTimer::ChooseWarning()
+{
+    WarningDialog dialog(m_ctx, m_ctx.warning, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ctx.warning = dialog.chosen();
+    Settings::SaveWarningSettings(m_ctx);
+    ShowWarningColor();
+}
+
+// Every change of the digits reaches the screen reader, the projected time
+// and the warning colour.
+void TeachingTimer::showTime()
+{
+    sayTimeLeft();
+    if (m_projector)
+        m_projector->setTime(lblMin->text(), lblSec->text());
+    ShowWarningColor();
+}
+
+void TeachingTimer::ShowWarningColor()
+{
+    const double left = CountdownNumber(lblMin->text()).value_or(0) * 60 + CountdownNumber(lblSec->text()).value_or(0);
+    const bool warn = ShowsWarning(m_ctx.warning, left);
+    const QColor color = warn ? ToQColor(m_ctx.warning.color) : m_digitColor;
+    if (m_projector)
+        m_projector->setDigitColor(color);
+    // The digits' palette is touched only once a warning has shown, so that
+    // without one the window is exactly as it always was.
+    if (warn == m_warningShown)
+        return;
+    m_warningShown = warn;
+    for (QLabel *digits : {lblMin, lblTime, lblSec}) {
+        QPalette p = digits->palette();
+        p.setColor(QPalette::WindowText, color);
+        digits->setPalette(p);
+    }
 }
 
 void TeachingTimer::play(TimerSound sound) { SoundFunctions::Play(m_ctx, sound); }

@@ -1,15 +1,18 @@
 // The timer window: very large minutes and seconds for the classroom, the
 // entry with its unit, Set, Start, Clear and Stop, and a toolbar. It hosts
 // the countdown engine, provides what the engine needs of a window, and
-// saves the timer settings whenever it closes.
+// saves the timer settings whenever it closes. F11 or a double-click on
+// the digits shows the countdown alone, full screen (projector mode).
 #pragma once
 
 #include "countdown.h"
 #include "windowregistry.h"
 
+#include <QColor>
 #include <QWidget>
 
 struct AppContext;
+class ProjectorView;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,6 +32,14 @@ public:
     // The window and its two unit options.
     void SetBackColor(qint32 color);
     Countdown &countdown() { return m_countdown; }
+
+    // Projector mode: the countdown alone, full screen, and back.
+    void EnterProjectorMode();
+    void LeaveProjectorMode();
+    ProjectorView *projector() const { return m_projector; } // none until first used
+    // The warning colour's dialog, and the colour shown on the digits.
+    void ChooseWarning();
+    void ShowWarningColor();
 
     QToolBar *Toolbar1;
     QLineEdit *txtMin;
@@ -52,6 +63,7 @@ protected:
 private:
     void Toolbar1_ButtonClick(const QString &key);
     void sayTimeLeft();
+    void showTime();
     void ChooseBackColor();
 
     // What the countdown needs of the window.
@@ -67,10 +79,14 @@ private:
     bool ticking() const override;
     void setTicking(bool on) override;
     void message(const QString &text, const QString &title, MessageIcon icon) override;
+    void timeUp(const QString &text, const QString &title) override;
     void play(TimerSound sound) override;
     bool soundOn() const override;
     BuzzerChoice buzzer() override;
 
     AppContext &m_ctx;
     Countdown m_countdown;
+    ProjectorView *m_projector = nullptr; // owned by the window
+    QColor m_digitColor;
+    bool m_warningShown = false;
 };

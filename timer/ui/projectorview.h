@@ -1,0 +1,48 @@
+// Projector mode: the countdown alone, full screen, as large as the screen
+// allows, for a class to read from the back of the room. It shows what the
+// timer window's digits show (or, at the end, a line across the screen);
+// the keys and the double-click that work it are passed to the timer.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class ProjectorView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProjectorView(QWidget *timerWindow);
+
+    void setTime(const QString &minutes, const QString &seconds);
+    void setDigitColor(const QColor &color);
+    void setFrameColor(const QColor &color);
+    // A line in place of the time (the end of a countdown), or none.
+    void setBanner(const QString &text);
+
+    // What the class sees: the banner while there is one, else mm:ss.
+    QString text() const;
+    // Where that text is drawn, in the view's own coordinates.
+    QRectF textRect() const;
+
+Q_SIGNALS:
+    void leaveRequested();
+    void startOrStopRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    struct Layout {
+        QFont font;
+        QPointF baseline; // where the text is drawn from
+        QRectF ink;       // where it shows
+    };
+    QRectF panel() const;
+    Layout layout() const;
+
+    QString m_time = QStringLiteral("00:00");
+    QString m_banner;
+    QColor m_digits = Qt::black;
+    QColor m_frame = Qt::blue;
+};

@@ -1,0 +1,51 @@
+#include "warningdialog.h"
+
+#include "colors.h"
+#include "context.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+WarningDialog::WarningDialog(AppContext &ctx, const WarningSettings &initial, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_color(initial.color)
+{
+    setObjectName(QStringLiteral("warningDialog"));
+    setWindowTitle(tr("Warning Colour"));
+    chkWarning = new QCheckBox(tr("Show the last seconds in a warning colour"), this);
+    chkWarning->setObjectName(QStringLiteral("chkWarning"));
+    chkWarning->setChecked(initial.on);
+    spnSeconds = new QSpinBox(this);
+    spnSeconds->setObjectName(QStringLiteral("spnSeconds"));
+    spnSeconds->setRange(1, 99);
+    spnSeconds->setValue(initial.seconds);
+    spnSeconds->setSuffix(tr(" seconds"));
+    cmdColor = new QPushButton(this);
+    cmdColor->setObjectName(QStringLiteral("cmdColor"));
+    cmdColor->setAccessibleName(tr("Warning colour"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto *form = new QFormLayout(this);
+    form->addRow(chkWarning);
+    form->addRow(tr("The last"), spnSeconds);
+    form->addRow(tr("Colour"), cmdColor);
+    form->addRow(buttons);
+
+    connect(cmdColor, &QPushButton::clicked, this, [this] {
+        m_color = m_ctx.platform.colors.choose(this, m_color);
+        showColor();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showColor();
+}
+
+// The button shows the colour itself.
+void WarningDialog::showColor()
+{
+    cmdColor->setStyleSheet(QStringLiteral("background-color: %1; min-width: 4em;").arg(ToQColor(m_color).name()));
+}
+
+WarningSettings WarningDialog::chosen() const { return {chkWarning->isChecked(), spnSeconds->value(), m_color}; }

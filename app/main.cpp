@@ -1,9 +1,11 @@
-// Starts Quillbox in the teacher's language with the desktop's own message boxes, sound, browser,
-// help viewer, colour chooser and printer, after reading the command line.
+// Starts Quillbox in the teacher's language with the desktop's own message
+// boxes, sound, browser, help viewer, colour chooser, printer and screen
+// saver, after reading the command line.
 #include "commandline.h"
 #include "context.h"
 #include "printerseam.h"
 #include "qtplatform.h"
+#include "screenawake.h"
 #include "startup.h"
 #include "translations.h"
 
@@ -37,10 +39,11 @@ int main(int argc, char *argv[])
     QtFileChooser files;
     DefaultPrinterSeam printer;
     ChosenPrinterSeam chosenPrinter;
+    DesktopScreenAwake screenAwake;
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     InstallTranslations(app, folder, QLocale());
-    AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter});
+    AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter, &screenAwake});
     DefineWindows(ctx);
     StartQuillbox(ctx);
     ApplyStartRequest(ctx, commandLine.request);

@@ -1,6 +1,6 @@
 // The small interfaces through which the program asks the desktop for
-// things: message boxes, sounds, web pages and help, the colour chooser and
-// the program's own folder. main wires the Qt implementations; tests wire
+// things: message boxes, sounds, web pages and help, the colour chooser,
+// a screen that stays awake, and the program's own folder. main wires the Qt implementations; tests wire
 // recorders.
 #pragma once
 
@@ -32,6 +32,15 @@ public:
     virtual void openWebPage(const QString &address) = 0;
     // Shows the help file, or brings it to the front if it already shows.
     virtual void showHelp(const QString &path, QWidget *owner) = 0;
+};
+
+// Asks the desktop not to blank the screen or sleep while held. Both calls
+// may be repeated; a desktop that cannot be asked is no error.
+class ScreenAwake {
+public:
+    virtual ~ScreenAwake() = default;
+    virtual void hold(const QString &reason) = 0;
+    virtual void release() = 0;
 };
 
 class ColorChooser {
@@ -96,4 +105,6 @@ struct Platform {
     PrinterSeam *printer = nullptr; // the default printer when none is given
     // A printer the teacher picks (Print...); the print dialog when none is given.
     PrinterSeam *chosenPrinter = nullptr;
+    // The screen kept awake while a countdown runs; none asked when not given.
+    ScreenAwake *screenAwake = nullptr;
 };

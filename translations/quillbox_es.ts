@@ -302,11 +302,15 @@ Se guardó una copia del archivo como %1.</translation>
     </message>
     <message>
         <source>Projector Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo proyector</translation>
     </message>
     <message>
         <source>Warning Colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de aviso...</translation>
+    </message>
+    <message>
+        <source>A countdown is running</source>
+        <translation>Hay una cuenta atrás en marcha</translation>
     </message>
 </context>
 <context>
@@ -324,34 +328,35 @@ Se guardó una copia del archivo como %1.</translation>
     <message>
         <source>The warning colour could not be saved to %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el color de aviso en %1.
+%2</translation>
     </message>
 </context>
 <context>
     <name>WarningDialog</name>
     <message>
         <source>Warning Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de aviso</translation>
     </message>
     <message>
         <source>Show the last seconds in a warning colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los últimos segundos en un color de aviso</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <source>Warning colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de aviso</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Los últimos</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,11 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     FinishButtons(this);
 }
 
-TeachingTimer::~TeachingTimer() = default;
+TeachingTimer::~TeachingTimer()
+{
+    if (tmrSec->isActive())
+        setTicking(false); // the program ends with a countdown running
+}
 
 // Created afresh, the window shows the colour and unit in memory: the file
 // may be older than what the teacher chose. The chooser keeps its own
@@ -166,7 +170,7 @@ void TeachingTimer::closeEvent(QCloseEvent *event)
     const TimerSettings shown = Settings::LiveTimerSettings(m_ctx);
     Settings::SaveTimerSettings(m_ctx, shown);
     m_ctx.timerSettings = shown;
-    tmrSec->stop();
+    setTicking(false);
     LeaveProjectorMode();
     event->accept();
 }
@@ -265,12 +269,19 @@ void TeachingTimer::setEntryText(const QString &text) { txtMin->setText(text); }
 bool TeachingTimer::minutesSelected() const { return OptMin->isChecked(); }
 bool TeachingTimer::ticking() const { return tmrSec->isActive(); }
 
+// The screen stays awake exactly while the countdown runs.
 void TeachingTimer::setTicking(bool on)
 {
     if (on && !tmrSec->isActive())
         tmrSec->start();
     else if (!on)
         tmrSec->stop();
+    if (ScreenAwake *awake = m_ctx.platform.screenAwake) {
+        if (on)
+            awake->hold(tr("A countdown is running"));
+        else
+            awake->release();
+    }
 }
 
 void TeachingTimer::message(const QString &text, const QString &title, MessageIcon icon)

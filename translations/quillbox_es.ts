@@ -305,7 +305,7 @@ Se guardó una copia del archivo como %1.</translation>
         <translation>Modo proyector</translation>
     </message>
     <message>
-        <source>Warning Colour...</source>
+        <source>Warning Color...</source>
         <translation>Color de aviso...</translation>
     </message>
     <message>
@@ -326,7 +326,7 @@ Se guardó una copia del archivo como %1.</translation>
 %2</translation>
     </message>
     <message>
-        <source>The warning colour could not be saved to %1.
+        <source>The warning color could not be saved to %1.
 %2</source>
         <translation>No se pudo guardar el color de aviso en %1.
 %2</translation>
@@ -335,11 +335,11 @@ Se guardó una copia del archivo como %1.</translation>
 <context>
     <name>WarningDialog</name>
     <message>
-        <source>Warning Colour</source>
+        <source>Warning Color</source>
         <translation>Color de aviso</translation>
     </message>
     <message>
-        <source>Show the last seconds in a warning colour</source>
+        <source>Show the last seconds in a warning color</source>
         <translation>Mostrar los últimos segundos en un color de aviso</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@ Se guardó una copia del archivo como %1.</translation>
         <translation> segundos</translation>
     </message>
     <message>
-        <source>Warning colour</source>
+        <source>Warning color</source>
         <translation>Color de aviso</translation>
     </message>
     <message>
@@ -355,7 +355,7 @@ Se guardó una copia del archivo como %1.</translation>
         <translation>Los últimos</translation>
     </message>
     <message>
-        <source>Colour</source>
+        <source>Color</source>
         <translation>Color</translation>
     </message>
 </context>

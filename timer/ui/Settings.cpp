@@ -56,7 +56,7 @@ void SaveWarningSettings(AppContext &ctx)
     if (!why.isEmpty())
         ctx.platform.messages.show(
             &ctx.windows.get<TeachingTimer>(),
-            QCoreApplication::translate("TimerSettings", "The warning colour could not be saved to %1.\n%2")
+            QCoreApplication::translate("TimerSettings", "The warning color could not be saved to %1.\n%2")
                 .arg(QDir::toNativeSeparators(path), why),
             kTimerTitle, MessageIcon::Exclamation);
 }

@@ -125,7 +125,7 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
         else
             EnterProjectorMode();
     });
-    auto *warning = new QAction(tr("Warning Colour..."), this);
+    auto *warning = new QAction(tr("Warning Color..."), this);
     warning->setObjectName(QStringLiteral("actWarning"));
     connect(warning, &QAction::triggered, this, [this] { ChooseWarning(); });
     addAction(projector);

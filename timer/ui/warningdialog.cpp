@@ -13,8 +13,8 @@ WarningDialog::WarningDialog(AppContext &ctx, const WarningSettings &initial, QW
     : QDialog(parent), m_ctx(ctx), m_color(initial.color)
 {
     setObjectName(QStringLiteral("warningDialog"));
-    setWindowTitle(tr("Warning Colour"));
-    chkWarning = new QCheckBox(tr("Show the last seconds in a warning colour"), this);
+    setWindowTitle(tr("Warning Color"));
+    chkWarning = new QCheckBox(tr("Show the last seconds in a warning color"), this);
     chkWarning->setObjectName(QStringLiteral("chkWarning"));
     chkWarning->setChecked(initial.on);
     spnSeconds = new QSpinBox(this);
@@ -24,13 +24,13 @@ WarningDialog::WarningDialog(AppContext &ctx, const WarningSettings &initial, QW
     spnSeconds->setSuffix(tr(" seconds"));
     cmdColor = new QPushButton(this);
     cmdColor->setObjectName(QStringLiteral("cmdColor"));
-    cmdColor->setAccessibleName(tr("Warning colour"));
+    cmdColor->setAccessibleName(tr("Warning color"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *form = new QFormLayout(this);
     form->addRow(chkWarning);
     form->addRow(tr("The last"), spnSeconds);
-    form->addRow(tr("Colour"), cmdColor);
+    form->addRow(tr("Color"), cmdColor);
     form->addRow(buttons);
 
     connect(cmdColor, &QPushButton::clicked, this, [this] {
@@ -45,7 +45,9 @@ WarningDialog::WarningDialog(AppContext &ctx, const WarningSettings &initial, QW
 // The button shows the colour itself.
 void WarningDialog::showColor()
 {
-    cmdColor->setStyleSheet(QStringLiteral("background-color: %1; min-width: 4em;").arg(ToQColor(m_color).name()));
+    cmdColor->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid black; min-width: 4em; min-height: 1.5em;")
+            .arg(ToQColor(m_color).name()));
 }
 
 WarningSettings WarningDialog::chosen() const { return {chkWarning->isChecked(), spnSeconds->value(), m_color}; }

@@ -122,8 +122,9 @@ namespace {
 void fitCaptions(QWidget *window)
 {
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (dynamic_cast<WrappingButton *>(button)
-            || !(qobject_cast<QPushButton *>(button) || qobject_cast<QRadioButton *>(button)))
+        const bool fitted = qobject_cast<QRadioButton *>(button)
+            || (qobject_cast<QPushButton *>(button) && !dynamic_cast<WrappingButton *>(button));
+        if (!fitted)
             continue;
         QFont font = button->font();
         while (!captionFits(button, font) && font.pointSizeF() > 6)

@@ -24,8 +24,13 @@ void Print(AppContext &ctx, QWidget *owner)
     if (ctx.grader.problemTotal != 0)
         PrintGradeCard(ctx);
     else
-        ctx.platform.messages.show(owner, QCoreApplication::translate("GradeCardPrinting", kMessagePrintWithoutTotal),
-                                   QStringLiteral("Markwell 3.0"), MessageIcon::None);
+        TellTotalNeeded(ctx, owner);
+}
+
+void TellTotalNeeded(AppContext &ctx, QWidget *owner)
+{
+    ctx.platform.messages.show(owner, QCoreApplication::translate("GradeCardPrinting", kMessagePrintWithoutTotal),
+                               QStringLiteral("Markwell 3.0"), MessageIcon::None);
 }
 
 void PrintGradeCard(AppContext &ctx, PrinterSeam *printer)

@@ -17,4 +17,6 @@ void Print(AppContext &ctx, QWidget *owner);
 // Prints the grade card window's list, creating the window if need be, on
 // the default printer or the one given.
 void PrintGradeCard(AppContext &ctx, PrinterSeam *printer = nullptr);
+// Tells the teacher that a card needs a total first (kMessagePrintWithoutTotal).
+void TellTotalNeeded(AppContext &ctx, QWidget *owner);
 } // namespace GradeCardPrinting

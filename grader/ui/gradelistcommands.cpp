@@ -33,8 +33,7 @@ bool cardHasRows(AppContext &ctx, QWidget *owner)
 {
     if (ctx.windows.get<frmCard>().ListView1->model()->rowCount() > 0)
         return true;
-    ctx.platform.messages.show(owner, QCoreApplication::translate("GradeCardPrinting", kMessagePrintWithoutTotal),
-                               kTitle, MessageIcon::None);
+    GradeCardPrinting::TellTotalNeeded(ctx, owner);
     return false;
 }
 

@@ -43,6 +43,10 @@ int main(int argc, char *argv[])
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     InstallTranslations(app, folder, QLocale());
+    if (const auto refused = RefusedForOptions(commandLine.request, folder)) {
+        std::fputs(refused->error.toLocal8Bit().constData(), stderr);
+        return refused->exitCode;
+    }
     AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter, &screenAwake});
     DefineWindows(ctx);
     StartQuillbox(ctx);

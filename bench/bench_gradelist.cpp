@@ -1,12 +1,15 @@
 // How long a grade list takes with both lists real (the grader window's
-// and the grade card's), for totals of 999 and 32767; and the peak memory
-// of the program with a 32767-row list against an 8-row one, each in a
-// process of its own.
-//   bench_gradelist            the timings, then the memory comparison
-//   bench_gradelist --peak N   (the child) lists N rows, shows both lists
+// and the grade card's), for totals of 999 and 32767, with every option
+// off and with every option on (half points, decimals, a row for 0 wrong:
+// 1999 and 65535 rows); and the peak memory of the program with a
+// 32767-problem list against an 8-problem one, each in a process of its
+// own. Exits 0 when every case ran as meant: no message, but the one
+// reminder that a total over 999 gets.
+//   bench_gradelist                    the timings, then the memory comparison
+//   bench_gradelist --peak N [--all]   (the child) lists N problems, shows both lists
 #include "benchutil.h"
 #include "frmMake.h"
-#include "GraderFunctions.h"
+#include "grading.h"
 #include "recorders.h"
 
 #include <QApplication>
@@ -16,12 +19,15 @@
 
 namespace {
 
+const GradeOptions kAllOn{true, true, true};
+
 struct Quillbox {
     TestApp app;
     frmMake *make = nullptr;
-    Quillbox()
+    explicit Quillbox(const GradeOptions &options)
     {
         app.start();
+        app.ctx->grader.options = options;
         app.ctx->windows.show(WindowId::Make);
         app.ctx->windows.show(WindowId::Card);
         make = &app.ctx->windows.get<frmMake>();
@@ -29,14 +35,17 @@ struct Quillbox {
     void list(int total)
     {
         make->txtTotalNum->setText(QString::number(total));
-        GraderFunctions::BuildGradeList(*app.ctx);
+        make->BuildGradeList();
     }
 };
 
-long childPeak(const QString &program, int total)
+long childPeak(const QString &program, int total, bool allOn)
 {
+    QStringList arguments{QStringLiteral("--peak"), QString::number(total)};
+    if (allOn)
+        arguments << QStringLiteral("--all");
     QProcess p;
-    p.start(program, {QStringLiteral("--peak"), QString::number(total)});
+    p.start(program, arguments);
     p.waitForFinished(60000);
     return p.readAllStandardOutput().trimmed().toLong();
 }
@@ -46,9 +55,10 @@ long childPeak(const QString &program, int total)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--peak") {
-        Quillbox quillbox;
-        quillbox.list(QByteArray(argv[2]).toInt());
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("--peak")) {
+        Quillbox quillbox(arguments.contains(QLatin1String("--all")) ? kAllOn : GradeOptions{});
+        quillbox.list(arguments[2].toInt());
         for (int i = 0; i < 5; ++i) // painted, scrolled to the end and back
             QApplication::processEvents();
         quillbox.make->ListView1->scrollToBottom();
@@ -57,26 +67,41 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    Quillbox quillbox;
-    for (const auto &[total, runs] : {std::pair{999, 41}, std::pair{32767, 41}}) {
-        std::vector<double> ms, shown;
-        for (int i = 0; i < runs; ++i) {
-            ms.push_back(timeMs([&] { quillbox.list(total); }));
-            // The views lay out and paint what they show on the next pass of
-            // the event loop: timed separately.
-            shown.push_back(ms.back() + timeMs([] { QApplication::processEvents(); }));
+    bool asMeant = true;
+    for (const auto &[options, name] :
+         {std::pair{GradeOptions{}, "every option off"}, std::pair{kAllOn, "every option on"}}) {
+        Quillbox quillbox(options);
+        std::printf("%s:\n", name);
+        for (const auto &[total, runs] : {std::pair{999, 41}, std::pair{32767, 41}}) {
+            std::vector<double> ms, shown;
+            quillbox.app.messages.shown.clear();
+            for (int i = 0; i < runs; ++i) {
+                ms.push_back(timeMs([&] { quillbox.list(total); }));
+                // The views lay out and paint what they show on the next pass
+                // of the event loop: timed separately.
+                shown.push_back(ms.back() + timeMs([] { QApplication::processEvents(); }));
+            }
+            const QStringList expected
+                = total > 999 ? QStringList(runs, QLatin1String(kMessageTotalTooLarge)) : QStringList();
+            const bool meant = quillbox.app.messages.texts() == expected;
+            asMeant = asMeant && meant;
+            std::printf("  BuildGradeList total %5d (%5d rows): median %.3f ms (min %.3f, max %.3f, %d runs); "
+                        "with the next repaint of both lists %.2f ms%s\n",
+                        total, quillbox.make->ListView1->model()->rowCount(), median(ms),
+                        *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), runs,
+                        median(shown), meant ? "" : "; UNEXPECTED MESSAGES");
         }
-        std::printf("BuildGradeList total %5d: median %.3f ms (min %.3f, max %.3f, %d runs); "
-                    "with the next repaint of both lists %.2f ms\n",
-                    total, median(ms), *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
-                    runs, median(shown));
     }
-    std::vector<double> small, large;
-    for (int i = 0; i < 5; ++i) {
-        small.push_back(double(childPeak(QCoreApplication::applicationFilePath(), 8)));
-        large.push_back(double(childPeak(QCoreApplication::applicationFilePath(), 32767)));
+    for (bool allOn : {false, true}) {
+        std::vector<double> small, large;
+        for (int i = 0; i < 5; ++i) {
+            small.push_back(double(childPeak(QCoreApplication::applicationFilePath(), 8, allOn)));
+            large.push_back(double(childPeak(QCoreApplication::applicationFilePath(), 32767, allOn)));
+        }
+        std::printf("peak memory, %s, median of 5 processes: total 8 %.0f KiB, total 32767 %.0f KiB, "
+                    "difference %.0f KiB\n",
+                    allOn ? "every option on" : "every option off", median(small), median(large),
+                    median(large) - median(small));
     }
-    std::printf("peak memory, median of 5 processes: 8 rows %.0f KiB, 32767 rows %.0f KiB, difference %.0f KiB\n",
-                median(small), median(large), median(large) - median(small));
-    return quillbox.app.messages.shown.size() == 0 ? 0 : 1;
+    return asMeant ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 #include "benchutil.h"
 #include "frmMake.h"
 #include "gradecardprinting.h"
-#include "GraderFunctions.h"
 #include "printerseam.h"
 #include "recorders.h"
 
@@ -26,11 +25,11 @@ int main(int argc, char *argv[])
     auto &make = quillbox.ctx->windows.get<frmMake>();
     for (const auto &[total, runs] : {std::pair{999, 7}, std::pair{32767, 1}}) {
         make.txtTotalNum->setText(QString::number(total));
-        GraderFunctions::BuildGradeList(*quillbox.ctx);
+        make.BuildGradeList();
         quillbox.messages.shown.clear(); // the reminder that 32767 is over 999
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i)
-            ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make); }));
+            ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make, make.txtTotalNum->text()); }));
         std::printf("grade card of %5d rows to PDF: median %.0f ms over %d runs, %lld KiB, %s\n", total, median(ms),
                     runs, QFileInfo(pdf).size() / 1024, quillbox.messages.shown.empty() ? "no failure" : "FAILED");
         if (total == 999 && argc > 1)
@@ -39,10 +38,10 @@ int main(int argc, char *argv[])
     for (GradeLine &line : quillbox.ctx->grader.scale)
         line.LetterGrade = QString(10'000, QLatin1Char('W'));
     make.txtTotalNum->setText(QStringLiteral("10"));
-    GraderFunctions::BuildGradeList(*quillbox.ctx);
+    make.BuildGradeList();
     std::vector<double> ms;
     for (int i = 0; i < 5; ++i)
-        ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make); }));
+        ms.push_back(timeMs([&] { GradeCardPrinting::Print(*quillbox.ctx, &make, make.txtTotalNum->text()); }));
     std::printf("grade card of 10 rows with 10,000-character letters: median %.0f ms over 5 runs\n", median(ms));
     return quillbox.messages.shown.empty() ? 0 : 1;
 }

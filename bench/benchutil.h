@@ -23,9 +23,20 @@ template <class F> double timeMs(F &&f)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The process's peak memory so far, in KiB.
+// The process's peak memory so far, in KiB: its own since it started. (The
+// resource usage of a process started by another keeps the starter's peak
+// from before the program was loaded, so it is read from /proc first.)
 inline long peakKb()
 {
+    if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kb = -1;
+        while (kb < 0 && std::fgets(line, sizeof line, status))
+            std::sscanf(line, "VmHWM: %ld kB", &kb);
+        std::fclose(status);
+        if (kb >= 0)
+            return kb;
+    }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;

@@ -96,6 +96,31 @@
     </message>
 </context>
 <context>
+    <name>GradeOptions</name>
+    <message>
+        <source>grading options</source>
+        <translation>opciones de calificación</translation>
+    </message>
+    <message>
+        <source>The grading options could not be saved to %1.
+%2</source>
+        <translation>No se pudieron guardar las opciones de calificación en %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Half Points</source>
+        <translation>Medios puntos</translation>
+    </message>
+    <message>
+        <source>Grades with Decimals</source>
+        <translation>Notas con decimales</translation>
+    </message>
+    <message>
+        <source>Row for 0 Wrong</source>
+        <translation>Fila para 0 errores</translation>
+    </message>
+</context>
+<context>
     <name>GradeScale</name>
     <message>
         <source>Please make sure your grade parameters do not overlap each other.</source>
@@ -111,7 +136,7 @@
     </message>
 </context>
 <context>
-    <name>GraderFunctions</name>
+    <name>Grading</name>
     <message>
         <source>Please enter the total number of problems and click on the &apos;Grade List&apos; button</source>
         <translation>Escriba el número total de problemas y pulse el botón &apos;Lista de notas&apos;</translation>

@@ -1,27 +1,20 @@
 #include "gradelistmodel.h"
 
-#include "graderows.h"
-#include "textfields.h"
-
-using textfields::plainForm;
-using textfields::signForm;
-
 GradeListModel::GradeListModel(std::vector<Column> columns, bool totalFirst, QObject *parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)), m_totalFirst(totalFirst)
 {
 }
 
-void GradeListModel::fill(qint16 total, const LetterGradeScale &scale)
+void GradeListModel::fill(const GradeRows &rows)
 {
     beginResetModel();
-    m_total = std::max<qint16>(total, 0);
-    m_scale = scale;
+    m_rows = rows;
     endResetModel();
 }
 
-void GradeListModel::clear() { fill(0, m_scale); }
+void GradeListModel::clear() { fill(GradeRows()); }
 
-int GradeListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_total; }
+int GradeListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows.count(); }
 
 int GradeListModel::columnCount(const QModelIndex &parent) const
 {
@@ -30,23 +23,23 @@ int GradeListModel::columnCount(const QModelIndex &parent) const
 
 QVariant GradeListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_total || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= m_rows.count() || index.column() >= columnCount())
         return {};
     if (role == Qt::TextAlignmentRole) {
         // A left-aligned column keeps the view's own alignment.
         const Qt::Alignment a = m_columns[size_t(index.column())].alignment;
         return a & Qt::AlignLeft ? QVariant() : QVariant(int(a | Qt::AlignVCenter));
     }
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)
         return {};
-    // Shown, a number has a blank in place of its sign; its plain form
-    // (EditRole) is what another program is given.
-    const auto number = [role](qint16 n) { return role == Qt::DisplayRole ? signForm(n) : plainForm(n); };
-    const GradeRow row = GradeRowFor(m_total, qint16(index.row() + 1), m_scale);
-    switch (index.column() - (m_totalFirst ? 1 : 0)) {
-    case -1: return plainForm(m_total);
-    case 0: return number(row.wrong);
-    case 1: return number(row.percent);
+    const auto number = [role](const QString &plain) { return role == Qt::DisplayRole ? SignPosition(plain) : plain; };
+    const int column = index.column() - (m_totalFirst ? 1 : 0);
+    if (column < 0)
+        return m_rows.text(m_rows.total());
+    const GradeRow row = m_rows.row(index.row());
+    switch (column) {
+    case 0: return number(m_rows.text(row.wrong));
+    case 1: return number(m_rows.text(row.percent));
     default: return row.letter.value_or(QString());
     }
 }

@@ -4,6 +4,7 @@
 #include "context.h"
 #include "frmCard.h"
 #include "frmMake.h"
+#include "gradeoptionsfile.h"
 #include "gradesettingsformat.h"
 #include "settingsio.h"
 
@@ -49,6 +50,7 @@ void LoadGradeSettings(AppContext &ctx)
         TellUnreadableSettings(ctx, path, kTitle,
                                QCoreApplication::translate("MarkwellSettings", "letter grades and background colour"));
     }
+    GradeOptionsFile::Load(ctx);
     ApplyGradeColor(ctx);
 }
 

@@ -3,12 +3,15 @@
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "frmMake.h"
 #include "gradecardprinting.h"
 #include "gradelistcommands.h"
 #include "gradelistmodel.h"
+#include "gradelistview.h"
 #include "ShellActions.h"
 #include "twips.h"
 
+#include <QLineEdit>
 #include <QTreeView>
 
 frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
@@ -24,7 +27,7 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
                                         {tr("Letter Grade"), Qt::AlignHCenter}},
                                        true, this);
     ListView1
-        = MakeReportList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows, {1600, 1200, 2000, 2600});
+        = MakeGradeList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows, {1600, 1200, 2000, 2600});
     PlaceTwips(ListView1, 120, 960, 7815, 7215);
     ListView1->setAccessibleName(tr("Grade card"));
     GradeListCommands::AddTo(m_ctx, ListView1);
@@ -45,7 +48,9 @@ void frmCard::SetBackColor(qint32 color) { PaintBackground(this, color); }
 void frmCard::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("Print"))
-        GradeCardPrinting::Print(m_ctx, this);
+        // The total as typed in the grader window (created afresh, with an
+        // empty box, when it was closed).
+        GradeCardPrinting::Print(m_ctx, this, m_ctx.windows.get<frmMake>().txtTotalNum->text());
     else if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))

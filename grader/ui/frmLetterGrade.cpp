@@ -3,12 +3,13 @@
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
-#include "GraderFunctions.h"
+#include "frmMake.h"
 #include "gradesettingsformat.h"
 #include "MarkwellSettings.h"
 #include "numbers.h"
 #include "textfields.h"
 #include "twips.h"
+#include "wholeletterbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
         txtFirstGrade[i]->setAccessibleName(tr("Line %1, lowest percentage").arg(i + 1));
         txtSecondGrade[i]->setAccessibleName(tr("Line %1, highest percentage").arg(i + 1));
         txtLetterGrade[i]->setAccessibleName(tr("Line %1, letter grade").arg(i + 1));
+        ShowWholeWhileEdited(txtLetterGrade[i], txtFirstGrade[i]->x());
     }
     cmdSave = Named<QPushButton>(this, "cmdSave", tr("Save Changes"));
     PlaceTwips(cmdSave, 120, 7440, 1215, 375);
@@ -154,15 +156,15 @@ void frmLetterGrade::cmdSave_Click()
     if (!LettersFitFile())
         return;
     StoreScaleFromDialog();
-    if (m_ctx.grader.problemTotal > 0)
-        GraderFunctions::BuildGradeList(m_ctx);
+    if (m_ctx.grader.problemTotal > Points{})
+        m_ctx.windows.get<frmMake>().BuildGradeList();
     MarkwellSettings::SaveGradeSettings(m_ctx);
     close();
 }
 
 void frmLetterGrade::cmdExit_Click()
 {
-    if (m_ctx.grader.problemTotal > 0)
-        GraderFunctions::BuildGradeList(m_ctx);
+    if (m_ctx.grader.problemTotal > Points{})
+        m_ctx.windows.get<frmMake>().BuildGradeList();
     close();
 }

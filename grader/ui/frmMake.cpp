@@ -1,23 +1,29 @@
-// The grader window: its controls, the list's clicks and keys, and its menu
-// bar and toolbar commands (opening the other grader windows after a save
-// and reload of the settings, printing, the background colour for all
-// grader windows, help, website and Exit).
+// The grader window: its controls, the grade list and single grade shown as
+// the grading values decide them, the list's clicks and keys, and its menu
+// bar and toolbar commands (the list's own commands, opening the other
+// grader windows after a save and reload of the settings, printing, the
+// background colour for all grader windows, the grading options, help,
+// website and Exit).
 #include "frmMake.h"
 
 #include "colors.h"
 #include "colortargets.h"
 #include "context.h"
 #include "controls.h"
+#include "displaybox.h"
 #include "frmCard.h"
 #include "gradecardprinting.h"
 #include "gradelistcommands.h"
 #include "gradelistmodel.h"
-#include "GraderFunctions.h"
+#include "gradelistview.h"
+#include "gradeoptionsmenu.h"
+#include "grading.h"
 #include "MarkwellSettings.h"
 #include "ShellActions.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,15 +36,19 @@
 
 namespace {
 
-// The display boxes are written by the program only, so they are read-only.
-QLineEdit *displayBox(QWidget *parent, const char *name, double points, qint32 back, const QColor &text)
+// The smallest sizes of the large boxes' texts: no figure the grader shows
+// comes near its floor; a letter of a dozen letters ("Sobresaliente") is
+// still whole at its own.
+constexpr double kFigureFloor = 12;
+constexpr double kLetterFloor = 16;
+
+// The display boxes are written by the program only. A figure or letter too
+// wide for its box is shown smaller: a figure always whole, a letter down
+// to a size still read across a classroom, and cut short beyond it.
+DisplayBox *displayBox(QWidget *parent, const char *name, double points, double floor, qint32 back, const QColor &text)
 {
-    auto *box = Named<QLineEdit>(parent, name, {}, DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setTextMargins(0, 0, 0, 0);
-    // A figure too wide for the box shows its beginning ("-100", not "100").
-    QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
+    auto *box = new DisplayBox(parent, DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true), floor);
+    box->setObjectName(QLatin1String(name));
     QPalette p = box->palette();
     p.setColor(QPalette::Base, ToQColor(back));
     p.setColor(QPalette::Text, text);
@@ -87,11 +97,10 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
 
     ListView1Rows = new GradeListModel(
         {{tr("WRG"), Qt::AlignLeft}, {tr("GRD"), Qt::AlignHCenter}, {tr("LTR"), Qt::AlignHCenter}}, false, this);
-    ListView1
-        = MakeReportList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
+    ListView1 = MakeGradeList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
     PlaceTwips(ListView1, 120, 1800, 3495, 6495);
     ListView1->setAccessibleName(tr("Grade list"));
-    GradeListCommands::AddTo(m_ctx, ListView1);
+    const GradeListCommands::Commands listCommands = GradeListCommands::AddTo(m_ctx, ListView1);
 
     lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", tr("Enter Number of Wrong Answers"), promptFont);
     PlaceTwips(lblIncorrectAnswers, 3840, 960, 3135, 255);
@@ -106,17 +115,19 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
 
     Frame2 = Named<QGroupBox>(client, "Frame2", tr("Number of Wrong Answers"));
     PlaceTwips(Frame2, 3840, 1800, 2775, 2415);
-    txtNumberMissed = displayBox(Frame2, "txtNumberMissed", 72, kButtonShadow, palette().color(QPalette::Text));
+    txtNumberMissed
+        = displayBox(Frame2, "txtNumberMissed", 72, kFigureFloor, kButtonShadow, palette().color(QPalette::Text));
     PlaceTwips(txtNumberMissed, 120, 240, 2535, 2055);
 
     Frame5 = Named<QGroupBox>(client, "Frame5", tr("Letter Grade"));
     PlaceTwips(Frame5, 6600, 1800, 2775, 2415);
-    txtLetterGrade = displayBox(Frame5, "txtLetterGrade", 72, kButtonShadow, QColor(0, 0, 192));
+    txtLetterGrade = displayBox(Frame5, "txtLetterGrade", 72, kLetterFloor, kButtonShadow, QColor(0, 0, 192));
     PlaceTwips(txtLetterGrade, 120, 240, 2580, 2055);
 
     Frame4 = Named<QGroupBox>(client, "Frame4", tr("Grade"));
     PlaceTwips(Frame4, 3840, 4200, 5535, 4095);
-    txtSingleGrade = displayBox(Frame4, "txtSingleGrade", 140.25, RgbValue(255, 255, 255), QColor(192, 0, 0));
+    txtSingleGrade
+        = displayBox(Frame4, "txtSingleGrade", 140.25, kFigureFloor, RgbValue(255, 255, 255), QColor(192, 0, 0));
     PlaceTwips(txtSingleGrade, 120, 240, 5295, 3705);
 
     // Tab order: the total box and its two buttons, the list, the letter
@@ -128,12 +139,12 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
         setTabOrder(order[i], order[i + 1]);
 
     SetBackColor(RgbValue(0, 0, 255));
-    buildMenus();
+    buildMenus(listCommands);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdCalculateList, &QPushButton::clicked, this, [this] { GraderFunctions::BuildGradeList(m_ctx); });
-    connect(cmdCalculateGrade, &QPushButton::clicked, this, [this] { GraderFunctions::GradeSingle(m_ctx); });
-    connect(cmdClearList, &QPushButton::clicked, this, [this] { GraderFunctions::ClearGradeList(m_ctx); });
+    connect(cmdCalculateList, &QPushButton::clicked, this, &frmMake::BuildGradeList);
+    connect(cmdCalculateGrade, &QPushButton::clicked, this, &frmMake::GradeSingle);
+    connect(cmdClearList, &QPushButton::clicked, this, &frmMake::ClearGradeList);
     connect(cmdClearSingle, &QPushButton::clicked, this, &frmMake::cmdClearSingle_Click);
     txtTotalNum->installEventFilter(this);
     txtSingleProblem->installEventFilter(this);
@@ -163,21 +174,21 @@ bool frmMake::eventFilter(QObject *watched, QEvent *event)
         && isEnter(event)) {
         // Enter is taken here: it neither reaches the box nor beeps.
         if (watched == txtTotalNum)
-            GraderFunctions::BuildGradeList(m_ctx);
+            BuildGradeList();
         else
-            GraderFunctions::GradeSingle(m_ctx);
+            GradeSingle();
         return true;
     }
     if (watched == ListView1) {
         // The press shows the row selected before the list acts on the key;
         // the release comes after it has, and shows the new row.
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            GraderFunctions::ShowSelectedRow(m_ctx);
+            ShowSelectedRow();
     } else if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease) {
         // A click counts once the button is released over the list, when the
         // press has already selected the row.
-        if (m_ctx.grader.problemTotal != 0)
-            GraderFunctions::ShowSelectedRow(m_ctx);
+        if (m_ctx.grader.problemTotal != Points{})
+            ShowSelectedRow();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -189,7 +200,72 @@ void frmMake::cmdClearSingle_Click()
     Blank(txtLetterGrade);
 }
 
-void frmMake::buildMenus()
+void frmMake::BuildGradeList()
+{
+    ShowOutcome(::BuildGradeList(txtTotalNum->text(), m_ctx.grader.scale, m_ctx.grader.options));
+}
+
+void frmMake::GradeSingle()
+{
+    ShowOutcome(::GradeSingle(txtTotalNum->text(), txtSingleProblem->text(), m_ctx.grader.scale, m_ctx.grader.options));
+}
+
+void frmMake::ShowOutcome(const GradeOutcome &outcome)
+{
+    frmCard &card = m_ctx.windows.get<frmCard>();
+    card.ListView1Rows->clear();
+    m_ctx.grader.problemTotal = outcome.problemTotal;
+    for (const char *message : outcome.messages)
+        m_ctx.platform.messages.show(this, QCoreApplication::translate("Grading", message),
+                                     QStringLiteral("Markwell 3.0"), MessageIcon::None);
+    const std::pair<GraderBox, QLineEdit *> boxes[] = {{GraderBox::TotalNum, txtTotalNum},
+                                                       {GraderBox::SingleProblem, txtSingleProblem},
+                                                       {GraderBox::NumberMissed, txtNumberMissed},
+                                                       {GraderBox::SingleGrade, txtSingleGrade},
+                                                       {GraderBox::LetterGrade, txtLetterGrade}};
+    for (const auto &[box, edit] : boxes)
+        if (outcome.blanked.testFlag(box))
+            Blank(edit);
+    if (outcome.emptyList)
+        ListView1Rows->clear();
+    for (const auto &[edit, text] :
+         {std::pair{txtNumberMissed, outcome.numberMissed}, std::pair{txtSingleGrade, outcome.singleGrade},
+          std::pair{txtLetterGrade, outcome.letterGrade}})
+        if (text)
+            edit->setText(*text);
+    if (outcome.rows) {
+        ShowGradeRows(ListView1, *outcome.rows);
+        ShowGradeRows(card.ListView1, *outcome.rows);
+    }
+    m_ctx.grader.ListCleared = false;
+}
+
+void frmMake::ClearGradeList()
+{
+    for (QLineEdit *box :
+         std::initializer_list<QLineEdit *>{txtTotalNum, txtSingleGrade, txtNumberMissed, txtLetterGrade})
+        Blank(box);
+    ListView1Rows->clear();
+    m_ctx.grader.ListCleared = true;
+}
+
+// The selected row in the three large boxes, its figures in their plain
+// form (without the blank in their sign's place).
+void frmMake::ShowSelectedRow()
+{
+    if (m_ctx.grader.ListCleared)
+        return;
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const auto cell
+        = [&](int column) { return selected.first().siblingAtColumn(column).data(Qt::EditRole).toString(); };
+    txtNumberMissed->setText(cell(0));
+    txtSingleGrade->setText(cell(1));
+    txtLetterGrade->setText(cell(2));
+}
+
+void frmMake::buildMenus(const GradeListCommands::Commands &listCommands)
 {
     struct Command {
         const char *name;
@@ -207,19 +283,35 @@ void frmMake::buildMenus()
             action->setShortcutContext(Qt::WindowShortcut);
             connect(action, &QAction::triggered, this, c.run);
         }
+        return menu;
     };
     // The menu bar keeps the desktop's colour when the window is painted.
     QPalette bar = menuBar()->palette();
     bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     menuBar()->setPalette(bar);
     menuBar()->setAccessibleName(tr("Menu bar"));
-    addMenu("mnuFile", QT_TR_NOOP("File"), {{"mnuExit", QT_TR_NOOP("Exit"), Qt::Key_F6, [this] { Exit(); }}});
+    QMenu *file
+        = addMenu("mnuFile", QT_TR_NOOP("File"), {{"mnuExit", QT_TR_NOOP("Exit"), Qt::Key_F6, [this] { Exit(); }}});
+    // The grade list's own commands, the same actions as in its context
+    // menu; from the menu their keys work anywhere in the window.
+    QAction *exit = file->actions().constFirst();
+    for (QAction *command : {listCommands.saveCsv, listCommands.savePdf, listCommands.print}) {
+        command->setShortcutContext(Qt::WindowShortcut);
+        file->insertAction(exit, command);
+    }
+    file->insertSeparator(exit);
     addMenu("mnuEdit", QT_TR_NOOP("Edit"),
-            {{"mnuClear", QT_TR_NOOP("Clear"), Qt::Key_F2, [this] { GraderFunctions::ClearGradeList(m_ctx); }},
+            {{"mnuClear", QT_TR_NOOP("Clear"), Qt::Key_F2, [this] { ClearGradeList(); }},
              {"mnuGradeParameters", QT_TR_NOOP("Letter Parameters"), Qt::Key_F7,
               [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
-    addMenu("mnuOptions", QT_TR_NOOP("Options"),
-            {{"mnuBackground", QT_TR_NOOP("Background Color"), Qt::Key_F8, [this] { ChooseBackColor(); }}});
+    QMenu *options
+        = addMenu("mnuOptions", QT_TR_NOOP("Options"),
+                  {{"mnuBackground", QT_TR_NOOP("Background Color"), Qt::Key_F8, [this] { ChooseBackColor(); }}});
+    // A list on screen follows a changed option at once.
+    AddGradeOptions(m_ctx, options, [this] {
+        if (ListView1Rows->rowCount() > 0)
+            BuildGradeList();
+    });
     addMenu("mnuHelp2", QT_TR_NOOP("Help"),
             {{"mnuHelp", QT_TR_NOOP("Help"), Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
              {"mnuWebsite", QT_TR_NOOP("Website"), Qt::Key_F9,
@@ -230,9 +322,9 @@ void frmMake::buildMenus()
 void frmMake::Toolbar1_ButtonClick(const QString &key)
 {
     if (key == QLatin1String("Clear"))
-        GraderFunctions::ClearGradeList(m_ctx);
+        ClearGradeList();
     else if (key == QLatin1String("Print"))
-        GradeCardPrinting::Print(m_ctx, this);
+        GradeCardPrinting::Print(m_ctx, this, txtTotalNum->text());
     else if (key == QLatin1String("Card"))
         ShowGradeCard();
     else if (key == QLatin1String("Letter"))
@@ -259,8 +351,8 @@ void frmMake::ShowGradeCard()
 {
     MarkwellSettings::SaveAndReload(m_ctx);
     m_ctx.windows.get<frmCard>().ListView1Rows->clear();
-    GraderFunctions::BuildGradeList(m_ctx);
-    if (m_ctx.grader.problemTotal != 0)
+    BuildGradeList();
+    if (m_ctx.grader.problemTotal != Points{})
         m_ctx.windows.show<frmCard>();
 }
 

@@ -1,9 +1,11 @@
 // The grader window: the grade list on the left, the single grade in three
-// large display boxes on the right, under a menu bar and a toolbar. Its
-// commands hand over to GraderFunctions; its controls are public because
-// the grade computations and the settings read and write them directly.
+// large display boxes on the right, under a menu bar and a toolbar. What a
+// grade list or a single grade shows is decided from the boxes' texts by the
+// grading values (grading.h); the window shows what it is given.
 #pragma once
 
+#include "displaybox.h"
+#include "gradelistcommands.h"
 #include "windowregistry.h"
 
 #include <QMainWindow>
@@ -16,6 +18,7 @@ class QPushButton;
 class QToolBar;
 class GradeListModel;
 class QTreeView;
+struct GradeOutcome;
 
 class frmMake : public QMainWindow {
     Q_OBJECT
@@ -27,6 +30,12 @@ public:
     // Paints the grader background colour on the window, its frames and
     // its two prompt labels.
     void SetBackColor(qint32 color);
+
+    // The grade computations on this window's boxes and both lists.
+    void BuildGradeList();
+    void GradeSingle();
+    void ClearGradeList();
+    void ShowSelectedRow();
 
     QToolBar *Toolbar1;
     QLabel *lblTotalNum;
@@ -40,17 +49,18 @@ public:
     QPushButton *cmdCalculateGrade;
     QPushButton *cmdClearSingle;
     QGroupBox *Frame2;
-    QLineEdit *txtNumberMissed;
+    DisplayBox *txtNumberMissed;
     QGroupBox *Frame5;
-    QLineEdit *txtLetterGrade;
+    DisplayBox *txtLetterGrade;
     QGroupBox *Frame4;
-    QLineEdit *txtSingleGrade;
+    DisplayBox *txtSingleGrade;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
+    void ShowOutcome(const GradeOutcome &outcome);
+    void buildMenus(const GradeListCommands::Commands &listCommands);
     void cmdClearSingle_Click();
     void Toolbar1_ButtonClick(const QString &key);
     void ChooseBackColor();

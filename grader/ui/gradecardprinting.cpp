@@ -2,13 +2,11 @@
 
 #include "context.h"
 #include "frmCard.h"
-#include "frmMake.h"
+#include "grading.h"
 #include "listprinting.h"
-#include "numbers.h"
 #include "ShellActions.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 const char *const kMessagePrintWithoutTotal
     = QT_TRANSLATE_NOOP("GradeCardPrinting",
@@ -17,11 +15,10 @@ const char *const kMessagePrintWithoutTotal
 
 namespace GradeCardPrinting {
 
-void Print(AppContext &ctx, QWidget *owner)
+void Print(AppContext &ctx, QWidget *owner, const QString &totalText)
 {
-    const auto total = ReadWholeNumber(ctx.windows.get<frmMake>().txtTotalNum->text());
-    ctx.grader.problemTotal = total.value_or(0);
-    if (ctx.grader.problemTotal != 0)
+    ctx.grader.problemTotal = TotalToPrint(totalText, ctx.grader.options);
+    if (ctx.grader.problemTotal != Points{})
         PrintGradeCard(ctx);
     else
         TellTotalNeeded(ctx, owner);

@@ -11,9 +11,9 @@ class QWidget;
 extern const char *const kMessagePrintWithoutTotal; // in English; shown translated
 
 namespace GradeCardPrinting {
-// Prints the grade card as its list stands, unless the grader window's
-// total box reads as 0.
-void Print(AppContext &ctx, QWidget *owner);
+// Prints the grade card as its list stands, unless the total (as typed in
+// the grader window's total box) reads as 0.
+void Print(AppContext &ctx, QWidget *owner, const QString &totalText);
 // Prints the grade card window's list, creating the window if need be, on
 // the default printer or the one given.
 void PrintGradeCard(AppContext &ctx, PrinterSeam *printer = nullptr);

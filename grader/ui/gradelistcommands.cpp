@@ -78,7 +78,7 @@ void printOnChosenPrinter(AppContext &ctx, QTreeView *list)
 
 } // namespace
 
-void AddTo(AppContext &ctx, QTreeView *list)
+Commands AddTo(AppContext &ctx, QTreeView *list)
 {
     struct Command {
         const char *name;
@@ -99,6 +99,7 @@ void AddTo(AppContext &ctx, QTreeView *list)
         {"actPrint", QCoreApplication::translate("GradeListCommands", "Print..."), QKeySequence::Print,
          [&ctx, list] { printOnChosenPrinter(ctx, list); }},
     };
+    std::vector<QAction *> actions;
     for (const Command &c : commands) {
         auto *action = new QAction(c.caption, list);
         action->setObjectName(QLatin1String(c.name));
@@ -106,8 +107,10 @@ void AddTo(AppContext &ctx, QTreeView *list)
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(action, &QAction::triggered, list, c.run);
         list->addAction(action);
+        actions.push_back(action);
     }
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return {actions[0], actions[1], actions[2], actions[3], actions[4]};
 }
 
 } // namespace GradeListCommands

@@ -3,7 +3,8 @@
 #include "context.h"
 #include "countdown.h"
 #include "frmMake.h"
-#include "GraderFunctions.h"
+#include "gradeoptionsfile.h"
+#include "numbers.h"
 #include "TeachingTimer.h"
 
 #include <QCommandLineParser>
@@ -74,9 +75,11 @@ CommandLine ReadCommandLine(const QStringList &arguments)
                                    QStringLiteral("Start the timer once it is set with --minutes or --seconds."));
     const QCommandLineOption grader({QStringLiteral("g"), QStringLiteral("grader")},
                                     QStringLiteral("Open the grade calculator (Markwell 3.0)."));
-    const QCommandLineOption total(QStringLiteral("total"),
-                                   QStringLiteral("List the grades for a test of N problems (1 to 999)."),
-                                   QStringLiteral("N"));
+    const QCommandLineOption total(
+        QStringLiteral("total"),
+        QStringLiteral("List the grades for a test of N problems (1 to 999; with Half Points on, 0.5 to 999 in "
+                       "halves, such as 37.5)."),
+        QStringLiteral("N"));
     parser.addOptions({help, version, timer, minutes, seconds, start, grader, total});
 
     if (!parser.parse(withoutQtOptions(arguments)))
@@ -114,9 +117,13 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     r.start = parser.isSet(start);
     r.timer = parser.isSet(timer) || r.timerEntry;
     if (parser.isSet(total)) {
-        static const QRegularExpression whole(QStringLiteral("^[0-9]{1,3}$"));
+        // Whether a half is taken depends on the grader's options
+        // (RefusedForOptions).
+        static const QRegularExpression number(
+            QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}(\\.5)?")));
         const QString value = parser.value(total);
-        if (!whole.match(value).hasMatch() || value.toInt() < 1)
+        const auto points = ReadPoints(value, true);
+        if (!number.match(value).hasMatch() || !points || *points < Points{1} || *points > Points::Whole(999))
             return mistake(
                 QStringLiteral("--total takes a whole number of problems from 1 to 999, not '%1'.").arg(value));
         r.total = value;
@@ -125,13 +132,23 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     return c;
 }
 
+std::optional<CommandLine> RefusedForOptions(const StartRequest &request, const ProgramFolder &folder)
+{
+    if (!request.total || !request.total->contains(QLatin1Char('.')) || GradeOptionsFile::Peek(folder).halfPoints)
+        return std::nullopt;
+    return mistake(QStringLiteral("--total takes a whole number of problems from 1 to 999, not '%1' (halves only "
+                                  "with Half Points on in the grade calculator's Options menu).")
+                       .arg(*request.total));
+}
+
 void ApplyStartRequest(AppContext &ctx, const StartRequest &request)
 {
     if (request.grader) {
         ctx.windows.show(WindowId::Make);
         if (request.total) {
-            ctx.windows.get<frmMake>().txtTotalNum->setText(*request.total);
-            GraderFunctions::BuildGradeList(ctx);
+            frmMake &make = ctx.windows.get<frmMake>();
+            make.txtTotalNum->setText(*request.total);
+            make.BuildGradeList();
         }
     }
     if (request.timer) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 struct AppContext;
+class ProgramFolder;
 
 struct StartRequest {
     bool grader = false;
@@ -33,5 +34,11 @@ struct CommandLine {
 // arguments: as the program got them, its own name first. Qt's own options
 // (-platform, -style, ...) are left for QApplication.
 CommandLine ReadCommandLine(const QStringList &arguments);
+
+// A total with a half ("37.5") is taken only when the grade calculator
+// grades half points, which its options file tells once the program's
+// folder is known: checked then, still before any window opens. The
+// refusal, or nothing.
+std::optional<CommandLine> RefusedForOptions(const StartRequest &request, const ProgramFolder &folder);
 
 void ApplyStartRequest(AppContext &ctx, const StartRequest &request);

@@ -1,6 +1,8 @@
 // The grade lists' own commands through the real windows: copying the
 // selected row and all rows, the CSV file parsed back, the PDF read back
-// against the printed card, and printing on a printer the teacher picks.
+// against the printed card, printing on a printer the teacher picks, the
+// same commands in the grader's File menu, and each grading option
+// followed by all of them.
 #include "controls.h"
 #include "frmCard.h"
 #include "frmMake.h"
@@ -11,7 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -149,6 +153,70 @@ private Q_SLOTS:
         command(w->ListView1, "actPrint")->trigger();
         QVERIFY(QFile(app->file(QStringLiteral("chosen printer.pdf"))).size() > 0);
         QVERIFY(!QFile::exists(app->file(QStringLiteral("printed.pdf")))); // not the default printer
+    }
+
+    // The File menu holds the grader list's own commands; from there their
+    // keys work anywhere in the window.
+    void fileMenuCommands()
+    {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        const QList<QAction *> file = w->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+        app->files.answers.push_back(app->file(QStringLiteral("list.csv")));
+        file[0]->trigger(); // Save as CSV...
+        QCOMPARE(parseCsv(app->read(QStringLiteral("list.csv"))).value(3), (QStringList{"3", "63", "D"}));
+        w->txtTotalNum->setFocus();
+        QTest::keyClick(w->txtTotalNum, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(QFile(app->file(QStringLiteral("chosen printer.pdf"))).size() > 0);
+    }
+
+    // Each option through the real window: the large boxes, the copied row,
+    // the CSV file and the printed card all follow it.
+    void eachOptionEndToEnd_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("row"); // the list's row for that count of wrong answers
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("half points") << "mnuHalfPoints"
+                                     << "25"
+                                     << "2.5" << QStringList{"2.5", "90", "A"} << 4 << "25\\s+2.5\\s+90\\s+A";
+        QTest::newRow("decimals") << "mnuDecimals"
+                                  << "8"
+                                  << "1" << QStringList{"1", "87.5", "B"} << 0 << "8\\s+1\\s+87.5\\s+B";
+        QTest::newRow("row for 0 wrong") << "mnuZeroRow"
+                                         << "8"
+                                         << "0" << QStringList{"0", "100", "A"} << 0 << "8\\s+0\\s+100\\s+A";
+    }
+    void eachOptionEndToEnd()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, total);
+        QFETCH(QString, wrong);
+        QFETCH(QStringList, shown);
+        QFETCH(int, row);
+        QFETCH(QString, printed);
+        w->findChild<QAction *>(option)->trigger();
+        replaceText(w->txtTotalNum, total);
+        typeAndEnter(w->txtSingleProblem, wrong);
+        QCOMPARE((QStringList{w->txtNumberMissed->text(), w->txtSingleGrade->text(), w->txtLetterGrade->text()}),
+                 shown);
+
+        clickRow(w->ListView1, row);
+        QTest::keyClick(w->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown.join(QLatin1Char('\t')));
+
+        app->files.answers.push_back(app->file(QStringLiteral("card.csv")));
+        command(app->ctx->windows.get<frmCard>().ListView1, "actSaveCsv")->trigger();
+        QCOMPARE(parseCsv(app->read(QStringLiteral("card.csv"))).value(row + 1), QStringList{total} + shown);
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed (package poppler-utils)");
+        ToolbarButton(w->Toolbar1, QStringLiteral("Print"))->trigger();
+        const QString text = pdfText(app->file(QStringLiteral("printed.pdf")));
+        QVERIFY2(text.contains(QRegularExpression(printed)), qPrintable(text.left(600)));
+        QVERIFY(app->messages.shown.empty());
     }
 };
 

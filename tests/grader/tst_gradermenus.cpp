@@ -8,8 +8,8 @@
 #include "frmLetterGrade.h"
 #include "frmMake.h"
 #include "gradecardprinting.h"
-#include "GraderFunctions.h"
 #include "gradesettingsformat.h"
+#include "grading.h"
 #include "gui.h"
 #include "recorders.h"
 #include "ShellActions.h"
@@ -55,7 +55,19 @@ private Q_SLOTS:
         for (QAction *a : w->menuBar()->actions())
             titles << a->text();
         QCOMPARE(titles, (QStringList{"File", "Edit", "Options", "Help"}));
-        QCOMPARE(w->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions().size(), 1);
+        const auto captions = [this](const char *menu) {
+            QStringList texts;
+            for (QAction *a : w->findChild<QMenu *>(QLatin1String(menu))->actions())
+                texts << a->text();
+            return texts;
+        };
+        QCOMPARE(captions("mnuFile"), (QStringList{"Save as CSV...", "Save as PDF...", "Print...", "", "Exit"}));
+        QCOMPARE(captions("mnuOptions"),
+                 (QStringList{"Background Color", "", "Half Points", "Grades with Decimals", "Row for 0 Wrong"}));
+        // The File menu's commands are the grade list's own, not copies.
+        const QList<QAction *> file = w->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(w->ListView1->actions().contains(file[i]));
         QStringList tips;
         for (QAction *a : w->Toolbar1->actions())
             tips << a->data().toString() + QLatin1Char('=') + a->text() + QLatin1Char('/') + a->toolTip();

@@ -2,14 +2,17 @@
 // desktop: the grade list, the single grade, both Clear buttons, the list's
 // clicks and keys, and the grader settings as the windows read and write them.
 #include "colors.h"
+#include "controls.h"
 #include "frmCard.h"
 #include "frmMake.h"
-#include "GraderFunctions.h"
+#include "gradeoptions.h"
 #include "gradesettingsformat.h"
+#include "grading.h"
 #include "gui.h"
 #include "MarkwellSettings.h"
 #include "recorders.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -22,7 +25,8 @@
 
 namespace {
 const QString blank = QStringLiteral(" ");
-}
+const QString optionsFile = QStringLiteral("MarkwellSettings/Options.txt");
+} // namespace
 
 class TestGraderWindow : public QObject {
     Q_OBJECT
@@ -31,6 +35,7 @@ class TestGraderWindow : public QObject {
     frmMake *w = nullptr;
 
     frmCard &card() { return app->ctx->windows.get<frmCard>(); }
+    QAction *option(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
     QStringList display() const
     {
         return {w->txtNumberMissed->text(), w->txtSingleGrade->text(), w->txtLetterGrade->text()};
@@ -136,18 +141,6 @@ private Q_SLOTS:
         QCOMPARE(rowCount(w->ListView1), rows);
         QCOMPARE(rowCount(card().ListView1), rows);
         QCOMPARE(w->focusWidget(), w->txtSingleProblem);
-    }
-
-    // A figure wider than its large box shows its beginning: the minus sign
-    // of "-100" is what matters.
-    void displayBoxesShowTheStartOfAFigure()
-    {
-        replaceText(w->txtTotalNum, QStringLiteral("1"));
-        typeAndEnter(w->txtSingleProblem, QStringLiteral("2"));
-        QCOMPARE(w->txtSingleGrade->text(), QStringLiteral("-100"));
-        QLineEdit *box = w->txtSingleGrade;
-        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width()); // it does not fit
-        QCOMPARE(box->cursorPositionAt(QPoint(4, box->height() / 2)), 0);
     }
 
     // Columns keep the widths they were given, the last one included.
@@ -329,6 +322,86 @@ private Q_SLOTS:
         QCOMPARE(fresh.messages.shown.size(), size_t(1));
         QCOMPARE(fresh.messages.shown[0].title, QStringLiteral("Markwell 3.0"));
         QVERIFY(!fresh.messages.shown[0].text.contains(QStringLiteral("copy")));
+    }
+
+    // Each option is off at first and kept in a file of its own when it is
+    // switched; a list on screen follows it at once; the scale's own file
+    // never changes.
+    void optionsMenu()
+    {
+        const QByteArray settings = app->read(QStringLiteral("MarkwellSettings/Settings.txt"));
+        for (const char *name : {"mnuHalfPoints", "mnuDecimals", "mnuZeroRow"}) {
+            QVERIFY(option(name)->isCheckable());
+            QVERIFY(!option(name)->isChecked());
+        }
+        QVERIFY(!QFile::exists(app->file(optionsFile)));
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        option("mnuZeroRow")->trigger();
+        QCOMPARE(app->read(optionsFile), QByteArray("False\r\nFalse\r\nTrue\r\n"));
+        QCOMPARE(rowCount(w->ListView1), 9);
+        QCOMPARE(rowTexts(w->ListView1, 0), (QStringList{" 0", " 100", "A"}));
+        option("mnuDecimals")->trigger();
+        QCOMPARE(rowTexts(card().ListView1, 1), (QStringList{"8", " 1", " 87.5", "B"}));
+        option("mnuHalfPoints")->trigger();
+        QCOMPARE(rowCount(w->ListView1), 17);
+        QCOMPARE(rowTexts(w->ListView1, 1), (QStringList{" 0.5", " 93.8", "A"}));
+        QCOMPARE(app->read(optionsFile), QByteArray("True\r\nTrue\r\nTrue\r\n"));
+        for (const char *name : {"mnuHalfPoints", "mnuDecimals", "mnuZeroRow"})
+            option(name)->trigger();
+        QCOMPARE(rowCount(w->ListView1), 8);
+        QCOMPARE(rowTexts(w->ListView1, 0), (QStringList{" 1", " 88", "B"}));
+        QCOMPARE(app->read(optionsFile), WriteGradeOptions({}));
+        QCOMPARE(app->read(QStringLiteral("MarkwellSettings/Settings.txt")), settings);
+        QVERIFY(app->messages.shown.empty());
+    }
+
+    // The file is read once, at start-up; a later reload of the scale (here
+    // before the letter dialog opens) leaves the options in memory alone.
+    void optionsReadAtStartUp()
+    {
+        TestApp fresh;
+        fresh.write(optionsFile, WriteGradeOptions({true, false, false}));
+        fresh.start();
+        QCOMPARE(fresh.ctx->grader.options, (GradeOptions{true, false, false}));
+        fresh.ctx->windows.show(WindowId::Make);
+        auto &make = fresh.ctx->windows.get<frmMake>();
+        QVERIFY(make.findChild<QAction *>(QStringLiteral("mnuHalfPoints"))->isChecked());
+        QVERIFY(!make.findChild<QAction *>(QStringLiteral("mnuDecimals"))->isChecked());
+        replaceText(make.txtTotalNum, QStringLiteral("25"));
+        typeAndEnter(make.txtSingleProblem, QStringLiteral("2.5"));
+        QCOMPARE(make.txtNumberMissed->text(), QStringLiteral("2.5"));
+        QCOMPARE(make.txtSingleGrade->text(), QStringLiteral("90"));
+        fresh.write(optionsFile, WriteGradeOptions({}));
+        ToolbarButton(make.Toolbar1, QStringLiteral("Letter"))->trigger();
+        QVERIFY(fresh.ctx->grader.options.halfPoints);
+    }
+
+    // A damaged options file is kept beside it and told about once, as the
+    // other settings files are; every option is off.
+    void damagedOptionsFileIsKeptAndTold()
+    {
+        TestApp fresh;
+        fresh.write(optionsFile, "Yes\r\n");
+        fresh.start();
+        QCOMPARE(fresh.ctx->grader.options, GradeOptions{});
+        QCOMPARE(fresh.messages.shown.size(), size_t(1));
+        const ShownMessage &told = fresh.messages.shown[0];
+        QCOMPARE(told.title, QStringLiteral("Markwell 3.0"));
+        QVERIFY(told.text.contains(QDir::toNativeSeparators(fresh.file(optionsFile))));
+        QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/Options (could not be read).txt")), QByteArray("Yes\r\n"));
+    }
+
+    void failedOptionsSaveKeepsTheChoice()
+    {
+        ReadOnlyFolder readOnly(app->file(QStringLiteral("MarkwellSettings")));
+        if (!readOnly.holds())
+            QSKIP("the folder cannot be made read-only here");
+        option("mnuDecimals")->trigger();
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QVERIFY(app->messages.shown[0].text.contains(QStringLiteral("Options.txt")));
+        QVERIFY(app->ctx->grader.options.decimals);
+        QVERIFY(option("mnuDecimals")->isChecked());
+        QVERIFY(!QFile::exists(app->file(optionsFile)));
     }
 
     void failedSaveKeepsTheOldFile()

@@ -66,7 +66,7 @@ private Q_SLOTS:
 
     void saveWithoutChanges()
     {
-        app->ctx->grader.problemTotal = 0;
+        app->ctx->grader.problemTotal = {};
         QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
         save();
         QVERIFY(app->messages.shown.empty());

@@ -1,8 +1,9 @@
-// Reading typed numbers, the percentage formula and the rows of a grade list.
-#include "graderows.h"
+// Reading typed numbers (whole, or to the half point), the percentage
+// formula (whole, or to one decimal) and the text forms of both.
 #include "numbers.h"
 #include "textfields.h"
 
+#include <QLocale>
 #include <QTest>
 
 using Int16 = std::optional<qint16>;
@@ -95,20 +96,112 @@ private Q_SLOTS:
         QCOMPARE(textfields::plainForm(-50), QStringLiteral("-50"));
     }
 
-    void gradeRows()
+    // With half points a count is read to the nearest half, the decimal
+    // point written as a point or, in a locale that writes decimals with a
+    // comma, as a comma; without them exactly as ReadWholeNumber.
+    void readPoints_data()
     {
-        const GradeRow third = GradeRowFor(8, 3, DefaultScale());
-        QCOMPARE(third.wrong, qint16(3));
-        QCOMPARE(third.percent, qint16(63));
-        QCOMPARE(third.letter, std::optional<QString>(QStringLiteral("D")));
-        const GradeRow last = GradeRowFor(8, 8, DefaultScale());
-        QCOMPARE(last.percent, qint16(0));
-        QCOMPARE(last.letter, std::optional<QString>(QStringLiteral("F")));
-        QCOMPARE(GradeRowFor(1, 1, DefaultScale()).percent, qint16(0));
-        // A percentage that no line covers leaves the letter cell empty.
-        LetterGradeScale partial{};
-        partial[0] = {50, 100, QStringLiteral("P")};
-        QCOMPARE(GradeRowFor(4, 4, partial).letter, std::optional<QString>());
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("halves");
+        QTest::addColumn<double>("expected"); // -1000000: nothing
+        QTest::newRow("whole") << "en_US"
+                               << "8" << true << 8.0;
+        QTest::newRow("a half") << "en_US"
+                                << "2.5" << true << 2.5;
+        QTest::newRow("2.5 without halves") << "en_US"
+                                            << "2.5" << false << 2.0;
+        QTest::newRow("37.5 of 40") << "en_US"
+                                    << "37.5" << true << 37.5;
+        QTest::newRow("to the nearest half") << "en_US"
+                                             << "2.3" << true << 2.5;
+        QTest::newRow("a quarter to even halves") << "en_US"
+                                                  << "2.25" << true << 2.0;
+        QTest::newRow("three quarters to even halves") << "en_US"
+                                                       << "2.75" << true << 3.0;
+        QTest::newRow("negative half") << "en_US"
+                                       << "-0.5" << true << -0.5;
+        QTest::newRow("letters after") << "en_US"
+                                       << "4.5 wrong" << true << 4.5;
+        QTest::newRow("empty") << "en_US"
+                               << "" << true << 0.0;
+        QTest::newRow("comma in a point locale stops") << "en_US"
+                                                       << "2,5" << true << 2.0;
+        QTest::newRow("comma in a comma locale") << "es_ES"
+                                                 << "2,5" << true << 2.5;
+        QTest::newRow("point in a comma locale") << "es_ES"
+                                                 << "2.5" << true << 2.5;
+        QTest::newRow("comma without halves") << "es_ES"
+                                              << "2,5" << false << 2.0;
+        QTest::newRow("largest") << "en_US"
+                                 << "32767" << true << 32767.0;
+        QTest::newRow("largest and a half") << "en_US"
+                                            << "32767.5" << true << -1000000.0;
+        QTest::newRow("smallest") << "en_US"
+                                  << "-32768" << true << -32768.0;
+        QTest::newRow("too large") << "en_US"
+                                   << "40000" << true << -1000000.0;
+    }
+    void readPoints()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, halves);
+        QFETCH(double, expected);
+        QLocale::setDefault(QLocale(locale));
+        const auto read = ReadPoints(text, halves);
+        QLocale::setDefault(QLocale::c());
+        if (expected == -1000000.0)
+            QVERIFY(!read);
+        else
+            QCOMPARE(read.value_or(Points{-1}).value(), expected);
+    }
+
+    // The whole percentage is PercentForWrong's, halves or not; the tenths
+    // round the same way, exact halves up.
+    void percentFor_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("wrong");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<QString>("decimals");
+        QTest::newRow("8/1") << 8.0 << 1.0 << 88 << "87.5";
+        QTest::newRow("3/1") << 3.0 << 1.0 << 67 << "66.7";
+        QTest::newRow("7/1") << 7.0 << 1.0 << 86 << "85.7";
+        QTest::newRow("8/9: beyond the total") << 8.0 << 9.0 << -12 << "-12.5";
+        QTest::newRow("none wrong") << 8.0 << 0.0 << 100 << "100.0";
+        QTest::newRow("all wrong") << 8.0 << 8.0 << 0 << "0.0";
+        QTest::newRow("200/21: 89.5 lettered as 90") << 200.0 << 21.0 << 90 << "89.5";
+        QTest::newRow("40/2.5") << 40.0 << 2.5 << 94 << "93.8";
+        QTest::newRow("25/2.5") << 25.0 << 2.5 << 90 << "90.0";
+        QTest::newRow("37.5/0.5") << 37.5 << 0.5 << 99 << "98.7";
+        QTest::newRow("tenths half up: 2000/1") << 2000.0 << 1.0 << 100 << "100.0";
+        QTest::newRow("tenths half up: 800/1") << 800.0 << 1.0 << 100 << "99.9";
+    }
+    void percentFor()
+    {
+        QFETCH(double, total);
+        QFETCH(double, wrong);
+        QFETCH(int, whole);
+        QFETCH(QString, decimals);
+        const auto p = PercentFor(Points{qint32(total * 2)}, Points{qint32(wrong * 2)});
+        QVERIFY(p);
+        QCOMPARE(int(p->whole), whole);
+        QCOMPARE(PercentText(*p, true, QStringLiteral(".")), decimals);
+        QCOMPARE(PercentText(*p, false, QStringLiteral(".")), QString::number(whole));
+        if (total == int(total) && wrong == int(wrong))
+            QCOMPARE(PercentForWrong(qint16(total), qint16(wrong)), Int16(p->whole));
+        QVERIFY(!PercentFor(Points::Whole(1), Points::Whole(400)));
+    }
+
+    void pointTexts()
+    {
+        const QString point = QStringLiteral(",");
+        QCOMPARE(PointsText(Points{75}, point), QStringLiteral("37,5"));
+        QCOMPARE(PointsText(Points{-1}, point), QStringLiteral("-0,5"));
+        QCOMPARE(PointsText(Points::Whole(-7), point), QStringLiteral("-7"));
+        QCOMPARE(SignPosition(QStringLiteral("2.5")), QStringLiteral(" 2.5"));
+        QCOMPARE(SignPosition(QStringLiteral("-12.5")), QStringLiteral("-12.5"));
     }
 };
 

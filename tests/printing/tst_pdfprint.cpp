@@ -25,7 +25,7 @@ private Q_SLOTS:
         app.start();
         auto &make = app.ctx->windows.get<frmMake>();
         typeAndEnter(make.txtTotalNum, QStringLiteral("120"));
-        GradeCardPrinting::Print(*app.ctx, &make);
+        GradeCardPrinting::Print(*app.ctx, &make, make.txtTotalNum->text());
         QVERIFY(app.messages.shown.empty());
 
         const QString info = RunForOutput(QStringLiteral("pdfinfo"), {pdf});

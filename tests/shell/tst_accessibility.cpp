@@ -1,7 +1,8 @@
 // Every control a teacher reads or uses in the seven windows has a name a
 // screen reader can say (and pictures a description of what they show);
 // the entry boxes are named by their labels; the timer's digits say the
-// time left; the large grade boxes say what they hold.
+// time left; the large grade boxes say what they hold; the grade lists'
+// cells are read as their plain text.
 #include "frmMake.h"
 #include "gui.h"
 #include "recorders.h"
@@ -76,6 +77,24 @@ private Q_SLOTS:
         QCOMPARE(name(make.txtLetterGrade), QStringLiteral("Letter Grade"));
         QAccessibleInterface *grade = QAccessible::queryAccessibleInterface(make.txtSingleGrade);
         QCOMPARE(grade->text(QAccessible::Value), QStringLiteral("63"));
+    }
+
+    // " 88" shows a blank where a minus would stand; a screen reader says "88".
+    void listCellsReadAsTheirPlainText()
+    {
+        auto &make = app->ctx->windows.get<frmMake>();
+        app->ctx->windows.show(WindowId::Make);
+        typeAndEnter(make.txtTotalNum, QStringLiteral("8"));
+        QCoreApplication::processEvents(); // the list lays out its new rows
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(make.ListView1);
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 8);
+        QStringList said;
+        for (int c = 0; c < 3; ++c)
+            said << table->cellAt(0, c)->text(QAccessible::Name);
+        QCOMPARE(said, (QStringList{"1", "88", "B"}));
+        QCOMPARE(table->columnDescription(1), QStringLiteral("GRD"));
     }
 
     void timerDigitsReadAsTheTimeLeft()

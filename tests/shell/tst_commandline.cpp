@@ -3,11 +3,13 @@
 // itself refusing a bad value with exit status 2.
 #include "commandline.h"
 #include "frmMake.h"
+#include "gradeoptionsfile.h"
 #include "gui.h"
 #include "recorders.h"
 #include "TeachingTimer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
@@ -74,8 +76,12 @@ private Q_SLOTS:
                                               << "needs --minutes";
         QTest::newRow("total too large") << "--total 1000"
                                          << "1 to 999";
-        QTest::newRow("total not whole") << "--total 8.5"
-                                         << "8.5";
+        QTest::newRow("total not whole") << "--total 8.25"
+                                         << "8.25";
+        QTest::newRow("total over 999 by a half") << "--total 999.5"
+                                                  << "999.5";
+        QTest::newRow("total written with a comma") << "--total 8,5"
+                                                    << "8,5";
         QTest::newRow("unknown option") << "--stopwatch"
                                         << "stopwatch";
         QTest::newRow("missing value") << "--total"
@@ -138,6 +144,30 @@ private Q_SLOTS:
         QVERIFY(!app.ctx->windows.get<TeachingTimer>().isVisible());
     }
 
+    // A total with a half is taken only with Half Points on: the options
+    // file decides, before any window opens; then it is listed in halves.
+    void halfTotalNeedsHalfPoints()
+    {
+        const CommandLine c = read(QStringLiteral("--total 37.5"));
+        QVERIFY2(c.start, qPrintable(c.error));
+        QCOMPARE(c.request.total, std::optional(QStringLiteral("37.5")));
+        TestApp app;
+        const auto refused = RefusedForOptions(c.request, app.ctx->platform.folder);
+        QVERIFY(refused);
+        QCOMPARE(refused->exitCode, 2);
+        QVERIFY2(refused->error.contains(QLatin1String("Half Points")), qPrintable(refused->error));
+        QVERIFY(!RefusedForOptions(read(QStringLiteral("--total 37")).request, app.ctx->platform.folder));
+
+        app.write(QStringLiteral("MarkwellSettings/Options.txt"), WriteGradeOptions({true, false, false}));
+        QVERIFY(!RefusedForOptions(c.request, app.ctx->platform.folder));
+        app.start();
+        ApplyStartRequest(*app.ctx, c.request);
+        auto &make = app.ctx->windows.get<frmMake>();
+        QCOMPARE(rowCount(make.ListView1), 75);
+        QCOMPARE(rowTexts(make.ListView1, 74).first(), QStringLiteral(" 37.5"));
+        QVERIFY(app.messages.shown.empty());
+    }
+
     // The program itself: a mistake ends it at once, with status 2.
     void theProgramRefusesABadValue()
     {
@@ -147,6 +177,14 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(program.readAllStandardError().contains("1 to 99"));
         QVERIFY(program.readAllStandardOutput().isEmpty());
+        // Unless Half Points was turned on in the built program, a half is refused.
+        const ProgramFolder built(QFileInfo(QStringLiteral(QUILLBOX_PROGRAM)).absolutePath());
+        if (!GradeOptionsFile::Peek(built).halfPoints) {
+            program.start(QStringLiteral(QUILLBOX_PROGRAM), {QStringLiteral("--total"), QStringLiteral("8.5")});
+            QVERIFY(program.waitForFinished(10000));
+            QCOMPARE(program.exitCode(), 2);
+            QVERIFY(program.readAllStandardError().contains("Half Points"));
+        }
         program.start(QStringLiteral(QUILLBOX_PROGRAM), {QStringLiteral("--help")});
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);

@@ -1,4 +1,4 @@
-// The one place that owns the program's seven windows. A window is created
+// The one place that owns the program's windows. A window is created
 // on first touch (hidden, running its load step), shown as that same
 // instance, brought to the front when already shown, and forgotten when it
 // closes; windows reach each other only through here.
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Count };
+enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Class, Count };
 
 class WindowRegistry : public QObject {
 public:

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "listdescription.h"
+#include "PrintListView.h"
+
+#include <functional>
 
 class PrinterSeam;
 struct Platform;
@@ -12,6 +15,14 @@ class QWidget;
 // What a report list shows: its headers, column widths and alignments,
 // and every row of its model.
 ListDescription DescribeList(const QTreeView *list);
+
+// Opens a print job on the default printer, or on the one given, with the
+// body font at fontSize points, and runs print on its page with the
+// display's pixel unit, the busy pointer and a failure told in a box
+// titled failureTitle. False when nothing was printed (a cancelled print
+// dialog tells nothing).
+bool PrintOn(Platform &platform, QWidget *owner, PrinterSeam *printer, double fontSize, const QString &failureTitle,
+             const std::function<bool(PageSurface &, const PrintEnvironment &)> &print);
 
 // Prints with the body font at fontSize points on the default printer, or
 // on the given one; true when the document was ended normally. A failure is

@@ -300,10 +300,15 @@ void frmMake::buildMenus(const GradeListCommands::Commands &listCommands)
         file->insertAction(exit, command);
     }
     file->insertSeparator(exit);
-    addMenu("mnuEdit", QT_TR_NOOP("Edit"),
-            {{"mnuClear", QT_TR_NOOP("Clear"), Qt::Key_F2, [this] { ClearGradeList(); }},
-             {"mnuGradeParameters", QT_TR_NOOP("Letter Parameters"), Qt::Key_F7,
-              [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
+    QMenu *edit = addMenu("mnuEdit", QT_TR_NOOP("Edit"),
+                          {{"mnuClear", QT_TR_NOOP("Clear"), Qt::Key_F2, [this] { ClearGradeList(); }},
+                           {"mnuGradeParameters", QT_TR_NOOP("Letter Parameters"), Qt::Key_F7,
+                            [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
+    QAction *gradeClass = edit->addAction(tr("Grade a Class..."));
+    gradeClass->setObjectName(QStringLiteral("mnuGradeClass"));
+    gradeClass->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    gradeClass->setShortcutContext(Qt::WindowShortcut);
+    connect(gradeClass, &QAction::triggered, this, [this] { m_ctx.windows.show(WindowId::Class); });
     QMenu *options
         = addMenu("mnuOptions", QT_TR_NOOP("Options"),
                   {{"mnuBackground", QT_TR_NOOP("Background Color"), Qt::Key_F8, [this] { ChooseBackColor(); }}});

@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "countdown.h"
+#include "frmClass.h"
 #include "frmMake.h"
 #include "gradeoptionsfile.h"
 #include "numbers.h"
@@ -9,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -80,7 +82,10 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         QStringLiteral("List the grades for a test of N problems (1 to 999; with Half Points on, 0.5 to 999 in "
                        "halves, such as 37.5)."),
         QStringLiteral("N"));
-    parser.addOptions({help, version, timer, minutes, seconds, start, grader, total});
+    const QCommandLineOption classFile(QStringLiteral("class"),
+                                       QStringLiteral("Open FILE, a class saved as CSV, to grade it."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({help, version, timer, minutes, seconds, start, grader, total, classFile});
 
     if (!parser.parse(withoutQtOptions(arguments)))
         return mistake(parser.errorText());
@@ -129,6 +134,13 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         r.total = value;
     }
     r.grader = parser.isSet(grader) || r.total;
+    if (parser.isSet(classFile)) {
+        const QFileInfo file(parser.value(classFile));
+        if (!file.isFile())
+            return mistake(QStringLiteral("--class takes a class file (CSV), and '%1' is not a file.")
+                               .arg(parser.value(classFile)));
+        r.classFile = file.absoluteFilePath();
+    }
     return c;
 }
 
@@ -150,6 +162,10 @@ void ApplyStartRequest(AppContext &ctx, const StartRequest &request)
             make.txtTotalNum->setText(*request.total);
             make.BuildGradeList();
         }
+    }
+    if (request.classFile) {
+        ctx.windows.show(WindowId::Class);
+        ctx.windows.get<frmClass>().OpenFile(*request.classFile);
     }
     if (request.timer) {
         ctx.windows.show(WindowId::Timer);

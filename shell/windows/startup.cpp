@@ -3,6 +3,7 @@
 #include "context.h"
 #include "frmAbout.h"
 #include "frmCard.h"
+#include "frmClass.h"
 #include "frmLetterGrade.h"
 #include "frmMake.h"
 #include "frmMenu.h"
@@ -21,6 +22,7 @@ void DefineWindows(AppContext &ctx)
     w.define<frmCard>(ctx);
     w.define<TeachingTimer>(ctx);
     w.define<frmSound>(ctx);
+    w.define<frmClass>(ctx);
 }
 
 void StartQuillbox(AppContext &ctx)

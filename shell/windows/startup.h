@@ -8,7 +8,7 @@
 
 struct AppContext;
 
-// Teaches the registry how to create each of the seven windows.
+// Teaches the registry how to create each of the windows.
 void DefineWindows(AppContext &ctx);
 
 // Start-up: the launcher is created (reading both tools' settings and

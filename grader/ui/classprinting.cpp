@@ -1,0 +1,68 @@
+#include "classprinting.h"
+
+#include "classmodel.h"
+#include "context.h"
+#include "listprinting.h"
+#include "printerseam.h"
+
+#include <QCoreApplication>
+
+namespace ClassPrinting {
+
+namespace {
+
+void printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report &report)
+{
+    PrintOn(ctx.platform, owner, printer, 11, kApplicationTitle,
+            [&](PageSurface &page, const PrintEnvironment &env) { return PrintReport(page, report, env); });
+}
+
+} // namespace
+
+Report ClassReport(const ClassModel &model, const QString &name)
+{
+    Report r;
+    r.title = QCoreApplication::translate("ClassPrinting", "Markwell 3.0 Class Grades - %1").arg(name);
+    const ClassSummary summary = model.summary();
+    for (const SummaryLine &line : SummaryLines(summary, model.grading()))
+        r.lines.emplace_back(line.label, line.value);
+    r.chartTitle = QCoreApplication::translate("ClassPrinting", "Letter Grades");
+    for (const LetterCount &l : summary.letters)
+        r.bars.emplace_back(l.letter, l.count);
+    // The table as the window shows it: the total stands in the summary.
+    const ClassSheet sheet(model);
+    const std::pair<ClassColumn, double> columns[]
+        = {{ClassColumn::Student, 4}, {ClassColumn::Wrong, 1.2}, {ClassColumn::Percent, 2}, {ClassColumn::Letter, 2}};
+    for (const auto &[column, share] : columns)
+        r.table.columns.push_back({ClassHeading(column), share,
+                                   column == ClassColumn::Student ? ColumnAlignment::Left : ColumnAlignment::Centre,
+                                   int(r.table.columns.size()) + 1});
+    r.table.items.reserve(size_t(sheet.rowCount()));
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        ListItem item{sheet.index(row, int(ClassColumn::Student)).data().toString(), {}, {}};
+        for (const auto &[column, share] : columns)
+            if (column != ClassColumn::Student)
+                item.subItems << sheet.index(row, int(column)).data().toString();
+        r.table.items.push_back(std::move(item));
+    }
+    return r;
+}
+
+void Print(AppContext &ctx, QWidget *owner, const ClassModel &model, const QString &name)
+{
+    ChosenPrinterSeam dialog;
+    printOn(ctx, owner, ctx.platform.chosenPrinter ? ctx.platform.chosenPrinter : &dialog, ClassReport(model, name));
+}
+
+void SaveAsPdf(AppContext &ctx, QWidget *owner, const ClassModel &model, const QString &name)
+{
+    const auto path = ctx.platform.files.saveFile(
+        owner, QCoreApplication::translate("ClassPrinting", "Save the Class as PDF"), name + QStringLiteral(".pdf"),
+        QCoreApplication::translate("ClassPrinting", "PDF files (*.pdf)"));
+    if (!path)
+        return;
+    PdfPrinterSeam pdf(*path);
+    printOn(ctx, owner, &pdf, ClassReport(model, name));
+}
+
+} // namespace ClassPrinting

@@ -1,4 +1,4 @@
-// Every control a teacher reads or uses in the seven windows has a name a
+// Every control a teacher reads or uses in the windows has a name a
 // screen reader can say (and pictures a description of what they show);
 // the entry boxes are named by their labels; the timer's digits say the
 // time left; the large grade boxes say what they hold; the grade lists'
@@ -42,7 +42,7 @@ private Q_SLOTS:
             QAccessible::Window,       QAccessible::Dialog,     QAccessible::Grouping};
         QStringList unnamed;
         for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
-                            WindowId::Timer, WindowId::Sound}) {
+                            WindowId::Timer, WindowId::Sound, WindowId::Class}) {
             QWidget *window = app->ctx->windows.touch(id);
             app->ctx->windows.show(id);
             QList<QWidget *> widgets = window->findChildren<QWidget *>();

@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,6 +188,30 @@ private Q_SLOTS:
         QVERIFY(printed.contains(QLatin1String("Markwell 3.0 Grade Card")));
         QVERIFY(printed.contains(QLatin1String("Page 2")));
         QCOMPARE(pdfText(app->file(QStringLiteral("saved.pdf"))), printed);
+    }
+
+    // A named pipe where the file should go is refused by name, at once:
+    // nothing waits for a reader, and the pipe stays a pipe.
+    void aTargetThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("PDF") << "actSavePdf";
+        QTest::newRow("CSV") << "actSaveCsv";
+    }
+    void aTargetThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, command);
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        const QString pipe = app->file(QStringLiteral("a pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        app->files.answers.push_back(pipe);
+        this->command(w->ListView1, command.toLatin1().constData())->trigger();
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QCOMPARE(app->messages.shown[0].title, QStringLiteral("Markwell 3.0"));
+        const QString told = app->messages.shown[0].text;
+        QVERIFY2(told.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(" is not a regular file")),
+                 qPrintable(told));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo(pipe).exists());
     }
 
     void printOnAChosenPrinter()

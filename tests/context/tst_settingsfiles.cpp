@@ -115,7 +115,8 @@ private Q_SLOTS:
             app.ctx->windows.get<TeachingTimer>().ChooseWarning();
         } else {
             app.files.answers.push_back(app.file(file));
-            action(app.ctx->windows.get<frmCard>().ListView1, save == QLatin1String("csv") ? "actSaveCsv" : "actSavePdf")
+            action(app.ctx->windows.get<frmCard>().ListView1,
+                   save == QLatin1String("csv") ? "actSaveCsv" : "actSavePdf")
                 ->trigger();
         }
 
@@ -171,9 +172,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("inUse");
-        QTest::newRow("grader") << kGrader << "Markwell 3.0" << "letter grades and background color";
-        QTest::newRow("timer") << kTimer << "Vaduridev Odedo" << "color, buzzer and sound settings";
-        QTest::newRow("warning color") << kWarning << "Vaduridev Odedo" << "warning color settings";
+        QTest::newRow("grader") << kGrader << "Markwell 3.0"
+                                << "letter grades and background color";
+        QTest::newRow("timer") << kTimer << "Vaduridev Odedo"
+                               << "color, buzzer and sound settings";
+        QTest::newRow("warning color") << kWarning << "Vaduridev Odedo"
+                                       << "warning color settings";
     }
     void unreadableFileIsKeptOnceAndTold()
     {
@@ -183,8 +187,10 @@ private Q_SLOTS:
         TestApp app;
         const QByteArray damaged("damaged\r\n");
         app.write(file, damaged);
-        const QString copy = QFileInfo(app.file(file)).dir().filePath(
-            QFileInfo(file).completeBaseName() + QStringLiteral(" (could not be read).txt"));
+        const QString copy
+            = QFileInfo(app.file(file))
+                  .dir()
+                  .filePath(QFileInfo(file).completeBaseName() + QStringLiteral(" (could not be read).txt"));
         for (int start = 0; start < 2; ++start) {
             app.messages.shown.clear();
             app.useFolder(ProgramFolder(app.folder.path()));

@@ -55,8 +55,9 @@ int main(int argc, char *argv[])
     AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter, &screenAwake});
     DefineWindows(ctx);
     SaveWhenQuillboxEnds(ctx);
+    // Before start-up: a message box it shows already lets a later start in.
+    ListenForLaterStarts(ctx, oneCopy);
     StartQuillbox(ctx);
     ApplyStartRequest(ctx, commandLine.request);
-    ListenForLaterStarts(ctx, oneCopy);
     return app.exec();
 }

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
-int g_sockets[2] = {-1, -1}; // the handler writes to [0], the event loop reads [1]
+int g_sockets[2] = {-1, -1};                              // the handler writes to [0], the event loop reads [1]
+std::array<struct sigaction, kSignals.size()> g_before{}; // given back as it goes
 
 void onSignal(int number)
 {
@@ -41,16 +42,20 @@ EndSignals::EndSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : kSignals)
-        ::sigaction(s, &action, nullptr);
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+        ::sigaction(kSignals[i], nullptr, &g_before[i]);
+        // A signal the program was started to ignore (nohup) stays ignored.
+        if (g_before[i].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 EndSignals::~EndSignals()
 {
     if (!m_notifier)
         return;
-    for (int s : kSignals)
-        ::signal(s, SIG_DFL);
+    for (size_t i = 0; i < kSignals.size(); ++i)
+        ::sigaction(kSignals[i], &g_before[i], nullptr);
     delete m_notifier;
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);

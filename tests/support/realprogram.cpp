@@ -2,6 +2,7 @@
 
 #include "recorders.h"
 
+#include <csignal>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,6 +49,12 @@ QProcess &RealQuillbox::start(const QStringList &arguments)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(env);
+    // As a desktop starts it: a shell that runs the tests in the background
+    // ignores SIGINT, and an ignored signal stays ignored across exec.
+    p->setChildProcessModifier([] {
+        for (int s : {SIGTERM, SIGHUP, SIGINT})
+            ::signal(s, SIG_DFL);
+    });
     p->start(m_program, arguments);
     p->waitForStarted(10000);
     m_processes.push_back(std::move(p));

@@ -7,6 +7,8 @@
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "frmSound.h"
+#include "MarkwellSettings.h"
+#include "Settings.h"
 #include "TeachingTimer.h"
 
 #include <QPushButton>
@@ -21,6 +23,8 @@ void DefineWindows(AppContext &ctx)
     w.define<frmCard>(ctx);
     w.define<TeachingTimer>(ctx);
     w.define<frmSound>(ctx);
+    MarkwellSettings::Register(ctx);
+    Settings::Register(ctx);
 }
 
 void StartQuillbox(AppContext &ctx)

@@ -32,16 +32,14 @@ Saved SaveGradeSettings(AppContext &ctx)
 
 void LoadGradeSettings(AppContext &ctx)
 {
-    LoadSettingsFile(
-        ctx, kFile,
-        [&ctx](const QByteArray &bytes) {
-            const auto settings = ReadGradeSettings(bytes);
-            if (!settings)
-                return false;
-            ctx.grader.scale = settings->scale;
-            ctx.grader.backColor = settings->backColor;
-            return true;
-        });
+    LoadSettingsFile(ctx, kFile, [&ctx](const QByteArray &bytes) {
+        const auto settings = ReadGradeSettings(bytes);
+        if (!settings)
+            return false;
+        ctx.grader.scale = settings->scale;
+        ctx.grader.backColor = settings->backColor;
+        return true;
+    });
     // The options are in memory before the windows that show them are made.
     GradeOptionsFile::Load(ctx);
     ApplyGradeColor(ctx);

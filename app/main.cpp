@@ -38,6 +38,12 @@ int main(int argc, char *argv[])
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
+    // Checked before a running copy is handed the start, which would
+    // otherwise round a half it cannot grade.
+    if (const auto refused = RefusedForOptions(commandLine.request, folder)) {
+        std::fputs(refused->error.toLocal8Bit().constData(), stderr);
+        return refused->exitCode;
+    }
     // A copy that already runs with these settings carries this start out.
     SingleInstance oneCopy(folder.settingsFile(QStringLiteral("\\")));
     if (oneCopy.begin(arguments) == SingleInstance::Start::HandedOver)
@@ -52,10 +58,6 @@ int main(int argc, char *argv[])
     ChosenPrinterSeam chosenPrinter;
     DesktopScreenAwake screenAwake;
     InstallTranslations(app, folder, QLocale());
-    if (const auto refused = RefusedForOptions(commandLine.request, folder)) {
-        std::fputs(refused->error.toLocal8Bit().constData(), stderr);
-        return refused->exitCode;
-    }
     AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter, &screenAwake});
     DefineWindows(ctx);
     SaveWhenQuillboxEnds(ctx);

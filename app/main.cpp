@@ -1,11 +1,15 @@
 // Starts Quillbox in the teacher's language with the desktop's own message
 // boxes, sound, browser, help viewer, colour chooser, printer and screen
-// saver, after reading the command line.
+// saver, after reading the command line; or hands the command line to the
+// copy that already runs.
 #include "commandline.h"
 #include "context.h"
+#include "laterstarts.h"
 #include "printerseam.h"
+#include "programend.h"
 #include "qtplatform.h"
 #include "screenawake.h"
+#include "singleinstance.h"
 #include "startup.h"
 #include "translations.h"
 
@@ -31,6 +35,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillbox"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
+    const ProgramFolder folder = ProgramFolder::Find(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+
+    // Checked before a running copy is handed the start, which would
+    // otherwise round a half it cannot grade.
+    if (const auto refused = RefusedForOptions(commandLine.request, folder)) {
+        std::fputs(refused->error.toLocal8Bit().constData(), stderr);
+        return refused->exitCode;
+    }
+    // A copy that already runs with these settings carries this start out.
+    SingleInstance oneCopy(folder.settingsFile(QStringLiteral("\\")));
+    if (oneCopy.begin(HandedOverArguments(arguments)) == SingleInstance::Start::HandedOver)
+        return 0;
 
     QtMessageBoxes messages;
     QtSoundPlayer sound;
@@ -40,15 +57,12 @@ int main(int argc, char *argv[])
     DefaultPrinterSeam printer;
     ChosenPrinterSeam chosenPrinter;
     DesktopScreenAwake screenAwake;
-    const ProgramFolder folder = ProgramFolder::Find(
-        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     InstallTranslations(app, folder, QLocale());
-    if (const auto refused = RefusedForOptions(commandLine.request, folder)) {
-        std::fputs(refused->error.toLocal8Bit().constData(), stderr);
-        return refused->exitCode;
-    }
     AppContext ctx(Platform{messages, sound, desktop, colors, files, folder, &printer, &chosenPrinter, &screenAwake});
     DefineWindows(ctx);
+    SaveWhenQuillboxEnds(ctx);
+    // Before start-up: a message box it shows already lets a later start in.
+    ListenForLaterStarts(ctx, oneCopy);
     StartQuillbox(ctx);
     ApplyStartRequest(ctx, commandLine.request);
     return app.exec();

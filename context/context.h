@@ -1,11 +1,12 @@
 // Where the two tools meet: what every window is handed, that is the
 // desktop seams, the window registry, and the application-wide values of
-// both tools that live for the whole run.
+// both tools that live for the whole run, and their settings files.
 #pragma once
 
 #include "graderstate.h"
 #include "messageicon.h"
 #include "seams.h"
+#include "settingsfiles.h"
 #include "timersettingsformat.h"
 #include "warningsettings.h"
 #include "windowregistry.h"
@@ -21,6 +22,7 @@ struct AppContext {
     qint32 SharedBackColor = 0;
     TimerSettings timerSettings;
     WarningSettings warning;
+    SettingsFiles settingsFiles;
 
     // Both settings files are read once, as the program starts; from then
     // on what is in memory is what the teacher set.
@@ -39,8 +41,3 @@ private:
     std::vector<Told> m_waiting;
     bool m_started = false;
 };
-
-// Keeps a copy of a settings file that is there but cannot be read, and
-// tells the teacher once which file it was, that the usual values are in
-// use, and where the copy is.
-void TellUnreadableSettings(AppContext &ctx, const QString &path, const QString &tool, const QString &usualValues);

@@ -5,6 +5,7 @@
 #include "pagesurface.h"
 
 #include <memory>
+#include <QBuffer>
 
 class PrinterSeam {
 public:
@@ -28,12 +29,19 @@ public:
     std::unique_ptr<PageSurface> open() override;
 };
 
-// A PDF file in place of a printer.
+// A PDF document in place of a printer, on the page the default printer
+// would use. Drawn in memory, it is document() once the job has ended, for
+// the caller to save; given a path (as tests and benchmarks print), it is
+// drawn straight into that file.
 class PdfPrinterSeam final : public PrinterSeam {
 public:
+    PdfPrinterSeam() = default;
     explicit PdfPrinterSeam(QString path) : m_path(std::move(path)) { }
     std::unique_ptr<PageSurface> open() override;
+    const QByteArray &document() const { return m_document; }
 
 private:
     QString m_path;
+    QByteArray m_document;
+    QBuffer m_buffer{&m_document};
 };

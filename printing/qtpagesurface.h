@@ -1,5 +1,6 @@
-// The page surface on a QPrinter: twips become device pixels in one place,
-// fonts keep their sizes in points, and drawing begins with the first use.
+// The page surface on a QPrinter, or on a QPdfWriter for a PDF document:
+// twips become device pixels in one place, fonts keep their sizes in
+// points, and drawing begins with the first use.
 #pragma once
 
 #include "pagesurface.h"
@@ -10,12 +11,15 @@
 #include <QMap>
 #include <QPainter>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 class QtPageSurface final : public PageSurface {
 public:
     // A surface without a printer fails on first use.
     explicit QtPageSurface(std::unique_ptr<QPrinter> printer, QMap<QString, QImage> pictures = {});
+    explicit QtPageSurface(std::unique_ptr<QPdfWriter> pdf, QMap<QString, QImage> pictures = {});
     ~QtPageSurface() override;
 
     double pageWidth() const override;
@@ -39,11 +43,15 @@ public:
 
 private:
     QPrinter &printer() const;
+    QPagedPaintDevice &device() const; // the printer, or the PDF document
+    int resolution() const;
+    QRectF pageRect() const; // in device pixels
     QPainter &painter();
     double dev(double twips) const; // twips to device pixels
     double twips(double device) const;
 
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPdfWriter> m_pdf;
     QMap<QString, QImage> m_pictures;
     QPainter m_painter;
     QFont m_font;

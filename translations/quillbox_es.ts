@@ -57,12 +57,6 @@
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The grade list could not be saved to %1.
-%2</source>
-        <translation>No se pudo guardar la lista de notas en %1.
-%2</translation>
-    </message>
-    <message>
         <source>Save Grade Card as PDF</source>
         <translation>Guardar la tabla de notas como PDF</translation>
     </message>
@@ -94,19 +88,17 @@
         <source>Print...</source>
         <translation>Imprimir...</translation>
     </message>
+    <message>
+        <source>The grade list</source>
+        <translation>la lista de notas</translation>
+    </message>
+    <message>
+        <source>The grade card</source>
+        <translation>la tabla de notas</translation>
+    </message>
 </context>
 <context>
     <name>GradeOptions</name>
-    <message>
-        <source>grading options</source>
-        <translation>opciones de calificación</translation>
-    </message>
-    <message>
-        <source>The grading options could not be saved to %1.
-%2</source>
-        <translation>No se pudieron guardar las opciones de calificación en %1.
-%2</translation>
-    </message>
     <message>
         <source>Half Points</source>
         <translation>Medios puntos</translation>
@@ -166,19 +158,6 @@
     </message>
 </context>
 <context>
-    <name>MarkwellSettings</name>
-    <message>
-        <source>The grade settings could not be saved to %1.
-%2</source>
-        <translation>No se pudo guardar la configuración de las notas en %1.
-%2</translation>
-    </message>
-    <message>
-        <source>letter grades and background colour</source>
-        <translation>notas en letra y color de fondo</translation>
-    </message>
-</context>
-<context>
     <name>PrintListView</name>
     <message>
         <source>Division by zero</source>
@@ -223,6 +202,29 @@ Descripción:%2</translation>
     </message>
 </context>
 <context>
+    <name>Saving</name>
+    <message>
+        <source>%1 could not be saved to %2:
+%3
+
+Nothing on disk was changed, and what is on screen is kept.</source>
+        <translation>No se pudo guardar %1 en %2:
+%3
+
+No se cambió nada en el disco, y lo que se ve en pantalla se conserva.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved to %2:
+%3
+
+Nothing on disk was changed. Quillbox ends without it.</source>
+        <translation>No se pudo guardar %1 en %2:
+%3
+
+No se cambió nada en el disco. Quillbox termina sin guardarlo.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>The settings file %1 could not be read, so %2 is using its usual %3.</source>
@@ -241,6 +243,51 @@ Se guardó una copia del archivo como %1.</translation>
     <message>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read back, so %2 keeps the %3 it had.</source>
+        <translation>No se pudo volver a leer el archivo de configuración %1, así que %2 sigue usando los valores de %3 que tenía.</translation>
+    </message>
+    <message>
+        <source>
+A copy of the beginning of the file was kept as %1.</source>
+        <translation>
+Se guardó una copia del principio del archivo como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>The grade settings</source>
+        <translation>la configuración de las notas</translation>
+    </message>
+    <message>
+        <source>letter grades and background color</source>
+        <translation>notas en letra y color de fondo</translation>
+    </message>
+    <message>
+        <source>The timer settings</source>
+        <translation>la configuración del temporizador</translation>
+    </message>
+    <message>
+        <source>color, buzzer and sound settings</source>
+        <translation>color, sonido final y tictac</translation>
+    </message>
+    <message>
+        <source>The warning color</source>
+        <translation>el color de aviso</translation>
+    </message>
+    <message>
+        <source>warning color settings</source>
+        <translation>color de aviso</translation>
+    </message>
+    <message>
+        <source>The grading options</source>
+        <translation>las opciones de calificación</translation>
+    </message>
+    <message>
+        <source>grading options</source>
+        <translation>opciones de calificación</translation>
     </message>
 </context>
 <context>
@@ -336,25 +383,6 @@ Se guardó una copia del archivo como %1.</translation>
     <message>
         <source>A countdown is running</source>
         <translation>Hay una cuenta atrás en marcha</translation>
-    </message>
-</context>
-<context>
-    <name>TimerSettings</name>
-    <message>
-        <source>colour, buzzer and sound settings</source>
-        <translation>color, sonido final y tictac</translation>
-    </message>
-    <message>
-        <source>The timer settings could not be saved to %1.
-%2</source>
-        <translation>No se pudo guardar la configuración del temporizador en %1.
-%2</translation>
-    </message>
-    <message>
-        <source>The warning color could not be saved to %1.
-%2</source>
-        <translation>No se pudo guardar el color de aviso en %1.
-%2</translation>
     </message>
 </context>
 <context>

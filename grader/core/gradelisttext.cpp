@@ -1,15 +1,46 @@
 #include "gradelisttext.h"
 
 #include <QAbstractItemModel>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
+// A spreadsheet runs a cell that begins with one of these as a formula
+// ("=HYPERLINK(...)", "+SUM(1,2)", "@SUM(A1)"), or may take it apart.
+bool startsLikeAFormula(const QString &text)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && kFormulaStarts.contains(text.front());
+}
+
+bool isNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// A cell as another program is to read it: a number as it stands ("-50"
+// stays a number); a text that a spreadsheet would run as a formula with
+// the apostrophe in front that makes it plain text there.
 QString cell(const QAbstractItemModel &list, int row, int column)
 {
     const QModelIndex index = list.index(row, column);
     const QVariant plain = index.data(Qt::EditRole);
-    return plain.isValid() ? plain.toString() : index.data().toString();
+    const QString text = plain.isValid() ? plain.toString() : index.data().toString();
+    if (startsLikeAFormula(text) && !isNumber(text))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
+// On the clipboard a tab ends a cell and a line break a row, so neither
+// may stand inside one.
+QString tabCell(QString text)
+{
+    for (QChar &c : text)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return text;
 }
 
 QStringList header(const QAbstractItemModel &list)
@@ -50,13 +81,21 @@ QString csvRecord(const QStringList &fields)
     return out.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
+QString tabRow(const QStringList &fields)
+{
+    QStringList out;
+    for (const QString &f : fields)
+        out << tabCell(f);
+    return out.join(QLatin1Char('\t'));
+}
+
 } // namespace
 
-QString RowAsTabs(const QAbstractItemModel &list, int row) { return cells(list, row).join(QLatin1Char('\t')); }
+QString RowAsTabs(const QAbstractItemModel &list, int row) { return tabRow(cells(list, row)); }
 
 QString RowsAsTabs(const QAbstractItemModel &list)
 {
-    QString text = header(list).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QString text = tabRow(header(list)) + QLatin1Char('\n');
     for (int r = 0; r < list.rowCount(); ++r)
         text += RowAsTabs(list, r) + QLatin1Char('\n');
     return text;

@@ -2,6 +2,10 @@
 // clipboard, which a spreadsheet pastes into cells, and CSV (RFC 4180) for
 // a file. Each cell is taken in its plain form (Qt::EditRole where the list
 // gives one: a number without the blank that stands in place of its sign).
+// A text cell is never a formula there: one that begins with =, +, -, @, a
+// tab or a carriage return gets the apostrophe in front that spreadsheets
+// take for plain text; and no cell on the clipboard holds a tab or line
+// break that would split its row.
 #pragma once
 
 #include <QByteArray>

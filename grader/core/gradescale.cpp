@@ -66,13 +66,19 @@ std::optional<double> boundValue(const QString &text)
 
 bool ValidateScale(const ScaleTexts &texts, const std::function<void(const QString &)> &report)
 {
+    return ValidateScale(texts, [&report](const QString &message, const std::vector<BoundBox> &) { report(message); });
+}
+
+bool ValidateScale(const ScaleTexts &texts,
+                   const std::function<void(const QString &, const std::vector<BoundBox> &)> &report)
+{
     std::array<double, kScaleLines> first{}, second{};
     bool readable = true;
     for (int i = 0; i < kScaleLines; ++i) {
         const auto a = boundValue(texts[i].first);
         const auto b = boundValue(texts[i].second);
         if (!a || !b) {
-            report(BadBoundMessage(i));
+            report(BadBoundMessage(i), {BoundBox{i, bool(a)}});
             readable = false;
             continue;
         }
@@ -85,12 +91,15 @@ bool ValidateScale(const ScaleTexts &texts, const std::function<void(const QStri
     bool passed = true;
     for (int i = 0; i + 1 < kScaleLines; ++i) {
         const int k = i + 1;
+        // Both rules are about the lower bound of one line and the upper
+        // bound of the line under it.
+        const std::vector<BoundBox> pair{{i, false}, {k, true}};
         if (second[k] >= first[i] && second[k] != 0) {
-            report(QCoreApplication::translate("GradeScale", kOverlapMessage));
+            report(QCoreApplication::translate("GradeScale", kOverlapMessage), pair);
             passed = false;
         }
         if (first[i] - second[k] > 1) {
-            report(QCoreApplication::translate("GradeScale", kGapMessage));
+            report(QCoreApplication::translate("GradeScale", kGapMessage), pair);
             passed = false;
         }
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <QString>
+#include <vector>
 
 struct GradeLine {
     qint16 FirstGrade = 0;  // lowest percentage of the line, inclusive
@@ -44,3 +45,14 @@ QString BadBoundMessage(int line);
 // Checks the neighbouring lines of a typed scale, reporting one message per
 // broken rule in line order. Returns true when no message was reported.
 bool ValidateScale(const ScaleTexts &texts, const std::function<void(const QString &)> &report);
+
+// One bound box of a typed scale: its line, and whether it is the upper bound.
+struct BoundBox {
+    int line = 0;
+    bool upper = false;
+    bool operator==(const BoundBox &) const = default;
+};
+// As above, with each message the boxes that break its rule, in the order
+// they stand on screen.
+bool ValidateScale(const ScaleTexts &texts,
+                   const std::function<void(const QString &, const std::vector<BoundBox> &)> &report);

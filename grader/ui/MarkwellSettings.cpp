@@ -6,50 +6,41 @@
 #include "frmMake.h"
 #include "gradeoptionsfile.h"
 #include "gradesettingsformat.h"
-#include "settingsio.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace MarkwellSettings {
 
 const QString kFile = QStringLiteral("\\MarkwellSettings\\Settings.txt");
 
-namespace {
-const QString kTitle = QStringLiteral("Markwell 3.0");
+void Register(AppContext &ctx)
+{
+    ctx.settingsFiles.add(kFile,
+                          [&ctx] {
+                              return WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale});
+                          },
+                          {QStringLiteral("Markwell 3.0"), QT_TRANSLATE_NOOP("SettingsFiles", "The grade settings"),
+                           QT_TRANSLATE_NOOP("SettingsFiles", "letter grades and background color")});
+    GradeOptionsFile::Register(ctx);
 }
 
-bool SaveGradeSettings(AppContext &ctx)
+Saved SaveGradeSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.settingsFile(kFile);
-    const QString why
-        = settingsio::replaceWholeFile(path, WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale}));
-    if (why.isEmpty())
-        return true;
     QWidget *owner = ctx.windows.exists(WindowId::Make) ? &ctx.windows.get<frmMake>() : nullptr;
-    ctx.platform.messages.show(
-        owner,
-        QCoreApplication::translate("MarkwellSettings", "The grade settings could not be saved to %1.\n%2")
-            .arg(QDir::toNativeSeparators(path), why),
-        kTitle, MessageIcon::Exclamation);
-    return false;
+    return SaveSettingsFile(ctx, kFile, owner);
 }
 
 void LoadGradeSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.settingsToRead(kFile);
-    const settingsio::FileRead file = settingsio::readSettingsFile(path);
-    const auto settings
-        = file.state == settingsio::FileRead::State::Read ? ReadGradeSettings(file.bytes) : std::nullopt;
-    if (settings) {
+    LoadSettingsFile(ctx, kFile, [&ctx](const QByteArray &bytes) {
+        const auto settings = ReadGradeSettings(bytes);
+        if (!settings)
+            return false;
         ctx.grader.scale = settings->scale;
         ctx.grader.backColor = settings->backColor;
-    } else if (file.state != settingsio::FileRead::State::Missing) {
-        // A missing file is simply written at the next save; one that is
-        // there but cannot be read is kept for the teacher first.
-        TellUnreadableSettings(ctx, path, kTitle,
-                               QCoreApplication::translate("MarkwellSettings", "letter grades and background colour"));
-    }
+        return true;
+    });
+    // The options are in memory before the windows that show them are made.
     GradeOptionsFile::Load(ctx);
     ApplyGradeColor(ctx);
 }
@@ -70,7 +61,7 @@ void ApplyGradeColor(AppContext &ctx)
 
 void SaveAndReload(AppContext &ctx)
 {
-    if (SaveGradeSettings(ctx))
+    if (SaveGradeSettings(ctx) == Saved::Written)
         LoadGradeSettings(ctx);
     else
         ApplyGradeColor(ctx);

@@ -4,6 +4,7 @@
 #include "context.h"
 #include "listprinting.h"
 #include "printerseam.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 
@@ -11,10 +12,10 @@ namespace ClassPrinting {
 
 namespace {
 
-void printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report &report)
+bool printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report &report)
 {
-    PrintOn(ctx.platform, owner, printer, 11, kApplicationTitle,
-            [&](PageSurface &page, const PrintEnvironment &env) { return PrintReport(page, report, env); });
+    return PrintOn(ctx.platform, owner, printer, 11, kApplicationTitle,
+                   [&](PageSurface &page, const PrintEnvironment &env) { return PrintReport(page, report, env); });
 }
 
 } // namespace
@@ -61,8 +62,12 @@ void SaveAsPdf(AppContext &ctx, QWidget *owner, const ClassModel &model, const Q
         QCoreApplication::translate("ClassPrinting", "PDF files (*.pdf)"));
     if (!path)
         return;
-    PdfPrinterSeam pdf(*path);
-    printOn(ctx, owner, &pdf, ClassReport(model, name));
+    // Drawn whole in memory first: the file is replaced only by a complete
+    // document, and nothing waits on a path that is not a regular file.
+    PdfPrinterSeam pdf;
+    if (printOn(ctx, owner, &pdf, ClassReport(model, name)))
+        SaveOrTell(ctx, owner, *path, pdf.document(), QCoreApplication::translate("ClassPrinting", "The class"),
+                   QStringLiteral("Markwell 3.0"));
 }
 
 } // namespace ClassPrinting

@@ -9,7 +9,7 @@
 #include "frmMake.h"
 #include "gradelisttext.h"
 #include "letterchart.h"
-#include "settingsio.h"
+#include "savefile.h"
 #include "ShellActions.h"
 #include "textfields.h"
 
@@ -162,9 +162,15 @@ void frmClass::makeCommands()
         {&c.saveAs, "actSaveAs", QT_TR_NOOP("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          [this] { saveAs(); }},
         {&c.savePdf, "actSavePdf", QT_TR_NOOP("Save as PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-         [this] { ClassPrinting::SaveAsPdf(m_ctx, this, *StudentRows, className()); }},
+         [this] {
+             followGrader();
+             ClassPrinting::SaveAsPdf(m_ctx, this, *StudentRows, className());
+         }},
         {&c.print, "actPrint", QT_TR_NOOP("Print..."), QKeySequence::Print,
-         [this] { ClassPrinting::Print(m_ctx, this, *StudentRows, className()); }},
+         [this] {
+             followGrader();
+             ClassPrinting::Print(m_ctx, this, *StudentRows, className());
+         }},
         {&c.close, "actClose", QT_TR_NOOP("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); }},
         {&c.copy, "actCopy", QT_TR_NOOP("Copy"), QKeySequence::Copy,
          [this] { QGuiApplication::clipboard()->setText(Students->copiedText()); }},
@@ -338,8 +344,9 @@ void frmClass::startAfresh(const QString &path)
     markSaved(path);
 }
 
-bool frmClass::changesMayGo()
+bool frmClass::ChangesMayGo()
 {
+    followGrader(); // what would be saved is graded as the grader grades now
     if (!isModified())
         return true;
     switch (m_ctx.platform.messages.askToSave(
@@ -353,7 +360,7 @@ bool frmClass::changesMayGo()
 
 void frmClass::closeEvent(QCloseEvent *event)
 {
-    if (changesMayGo())
+    if (ChangesMayGo())
         event->accept();
     else
         event->ignore();
@@ -361,7 +368,7 @@ void frmClass::closeEvent(QCloseEvent *event)
 
 void frmClass::newClass()
 {
-    if (!changesMayGo())
+    if (!ChangesMayGo())
         return;
     StudentRows->replaceRows(0, int(StudentRows->rows().size()), {});
     startAfresh({});
@@ -370,13 +377,13 @@ void frmClass::newClass()
 
 void frmClass::open()
 {
-    if (!changesMayGo())
+    if (!ChangesMayGo())
         return;
     if (const auto path = m_ctx.platform.files.openFile(this, tr("Open a Class"), csvFilter()))
         load(*path);
 }
 
-bool frmClass::OpenFile(const QString &path) { return changesMayGo() && load(path); }
+bool frmClass::OpenFile(const QString &path) { return ChangesMayGo() && load(path); }
 
 bool frmClass::load(const QString &path)
 {
@@ -417,13 +424,14 @@ bool frmClass::saveAs()
 
 bool frmClass::writeTo(const QString &path)
 {
-    const QString why = settingsio::replaceWholeFile(path, ListAsCsv(ClassSheet(*StudentRows)));
-    if (!why.isEmpty()) {
-        m_ctx.platform.messages.show(
-            this, tr("The class could not be saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why), kTitle,
-            MessageIcon::Exclamation);
+    followGrader();
+    if (!SaveOrTell(m_ctx, this, path, ListAsCsv(ClassSheet(*StudentRows)), tr("The class"), kTitle))
         return false;
-    }
     markSaved(QFileInfo(path).absoluteFilePath());
     return true;
+}
+
+bool ClassMayEnd(AppContext &ctx)
+{
+    return !ctx.windows.exists(WindowId::Class) || ctx.windows.get<frmClass>().ChangesMayGo();
 }

@@ -35,6 +35,9 @@ public:
     // when it is saved.
     bool Save();
     bool isModified() const;
+    // The question before changes not yet saved are closed away: true when
+    // they are saved or may go, false when the teacher keeps them.
+    bool ChangesMayGo();
     // Where the class was last opened from or saved to; empty for a new one.
     const QString &path() const { return m_path; }
 
@@ -65,8 +68,6 @@ private:
     void open();
     bool saveAs();
     bool writeTo(const QString &path);
-    // The question before changes are closed away; true when they may go.
-    bool changesMayGo();
     bool load(const QString &path);
     // The class as its file now holds it: nothing is marked unsaved.
     void markSaved(const QString &path);
@@ -87,3 +88,7 @@ private:
     QTimer m_follow;
     QTimer m_summaryDue;
 };
+
+// Before Quillbox ends: the question about a class's changes not yet
+// saved, when a class has any. False when the teacher keeps them.
+bool ClassMayEnd(AppContext &ctx);

@@ -113,22 +113,23 @@ void frmLetterGrade::StoreScaleFromDialog()
 
 // A letter the settings file could not give back unchanged, or longer than
 // any scale needs, is refused, so that a later load always reads exactly
-// the scale that was stored.
-bool frmLetterGrade::LettersFitFile()
+// the scale that was stored. The first box refused is the one to fix.
+QLineEdit *frmLetterGrade::LettersFitFile()
 {
-    bool fit = true;
+    QLineEdit *first = nullptr;
     for (int i = 0; i < kScaleLines; ++i) {
         const QString letter = txtLetterGrade[i]->text();
+        const bool fits = letter.size() <= kMaxLetterLength && LetterSurvivesFile(letter);
+        if (!fits && !first)
+            first = txtLetterGrade[i];
         if (letter.size() > kMaxLetterLength) {
-            fit = false;
             m_ctx.platform.messages.show(this,
                                          tr("The letter grade on line %1 is too long. Please use at "
                                             "most %2 characters.")
                                              .arg(i + 1)
                                              .arg(kMaxLetterLength),
                                          kTitle, MessageIcon::None);
-        } else if (!LetterSurvivesFile(letter)) {
-            fit = false;
+        } else if (!fits) {
             m_ctx.platform.messages.show(
                 this,
                 tr("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
@@ -137,24 +138,42 @@ bool frmLetterGrade::LettersFitFile()
                 kTitle, MessageIcon::None);
         }
     }
-    return fit;
+    return first;
 }
 
+// Of the boxes a broken rule names, the one the teacher changed (where the
+// rule is about two of them) is the one to fix.
+QLineEdit *frmLetterGrade::BoxToFix(const std::vector<BoundBox> &boxes) const
+{
+    const auto box = [this](BoundBox b) { return (b.upper ? txtSecondGrade : txtFirstGrade)[b.line]; };
+    for (const BoundBox &b : boxes) {
+        const GradeLine &stored = m_ctx.grader.scale[b.line];
+        if (box(b)->text() != textfields::plainForm(b.upper ? stored.SecondGrade : stored.FirstGrade))
+            return box(b);
+    }
+    return box(boxes.front());
+}
+
+// A refused Save keeps everything typed, so that only the box named needs
+// fixing, and puts the cursor in the first box to fix.
 void frmLetterGrade::cmdSave_Click()
 {
     ScaleTexts texts;
     for (int i = 0; i < kScaleLines; ++i)
         texts[i] = {txtFirstGrade[i]->text(), txtSecondGrade[i]->text()};
-    const bool passed = ValidateScale(texts, [this](const QString &message) {
+    QLineEdit *toFix = nullptr;
+    const bool passed = ValidateScale(texts, [&](const QString &message, const std::vector<BoundBox> &boxes) {
         m_ctx.platform.messages.show(this, message, kTitle, MessageIcon::None);
+        if (!toFix)
+            toFix = BoxToFix(boxes);
     });
-    if (!passed) {
-        FillDialogFromScale();
+    if (passed)
+        toFix = LettersFitFile();
+    if (toFix) {
+        toFix->setFocus();
+        toFix->selectAll();
         return;
     }
-    // The edits stay in the boxes so that only the named letter needs fixing.
-    if (!LettersFitFile())
-        return;
     StoreScaleFromDialog();
     if (m_ctx.grader.problemTotal > Points{})
         m_ctx.windows.get<frmMake>().BuildGradeList();

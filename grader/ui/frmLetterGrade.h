@@ -1,6 +1,7 @@
 // The letter grade parameters dialog: the fifteen scale lines as boxes to
 // edit, the built-in default, and Save, which checks the lines before it
-// stores the scale and writes the settings file.
+// stores the scale and writes the settings file, and keeps what was typed
+// when it refuses.
 #pragma once
 
 #include "colortargets.h"
@@ -39,7 +40,8 @@ private:
     void FillDialogFromScale();
     void FillDialogDefaults();
     void StoreScaleFromDialog();
-    bool LettersFitFile();
+    QLineEdit *LettersFitFile();
+    QLineEdit *BoxToFix(const std::vector<BoundBox> &boxes) const;
     void cmdSave_Click();
     void cmdExit_Click();
 

@@ -30,12 +30,12 @@ void TellTotalNeeded(AppContext &ctx, QWidget *owner)
                                QStringLiteral("Markwell 3.0"), MessageIcon::None);
 }
 
-void PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
+bool PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
 {
     frmCard &card = ctx.windows.get<frmCard>();
     const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card")
         + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
-    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, printer);
+    return PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, printer);
 }
 
 } // namespace GradeCardPrinting

@@ -15,8 +15,8 @@ namespace GradeCardPrinting {
 // the grader window's total box) reads as 0.
 void Print(AppContext &ctx, QWidget *owner, const QString &totalText);
 // Prints the grade card window's list, creating the window if need be, on
-// the default printer or the one given.
-void PrintGradeCard(AppContext &ctx, PrinterSeam *printer = nullptr);
+// the default printer or the one given; true when the document was ended.
+bool PrintGradeCard(AppContext &ctx, PrinterSeam *printer = nullptr);
 // Tells the teacher that a card needs a total first (kMessagePrintWithoutTotal).
 void TellTotalNeeded(AppContext &ctx, QWidget *owner);
 } // namespace GradeCardPrinting

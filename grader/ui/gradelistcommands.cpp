@@ -5,12 +5,11 @@
 #include "gradecardprinting.h"
 #include "gradelisttext.h"
 #include "printerseam.h"
-#include "settingsio.h"
+#include "savefile.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -45,13 +44,8 @@ void saveCsv(AppContext &ctx, QTreeView *list)
         QCoreApplication::translate("GradeListCommands", "CSV files (*.csv)"));
     if (!path)
         return;
-    const QString why = settingsio::replaceWholeFile(*path, ListAsCsv(*list->model()));
-    if (!why.isEmpty())
-        ctx.platform.messages.show(
-            list->window(),
-            QCoreApplication::translate("GradeListCommands", "The grade list could not be saved to %1.\n%2")
-                .arg(QDir::toNativeSeparators(*path), why),
-            kTitle, MessageIcon::Exclamation);
+    SaveOrTell(ctx, list->window(), *path, ListAsCsv(*list->model()),
+               QCoreApplication::translate("GradeListCommands", "The grade list"), kTitle);
 }
 
 void savePdf(AppContext &ctx, QTreeView *list)
@@ -64,8 +58,12 @@ void savePdf(AppContext &ctx, QTreeView *list)
         QCoreApplication::translate("GradeListCommands", "PDF files (*.pdf)"));
     if (!path)
         return;
-    PdfPrinterSeam pdf(*path);
-    GradeCardPrinting::PrintGradeCard(ctx, &pdf);
+    // Drawn whole in memory first: the file is replaced only by a complete
+    // document, and nothing waits on a path that is not a regular file.
+    PdfPrinterSeam pdf;
+    if (GradeCardPrinting::PrintGradeCard(ctx, &pdf))
+        SaveOrTell(ctx, list->window(), *path, pdf.document(),
+                   QCoreApplication::translate("GradeListCommands", "The grade card"), kTitle);
 }
 
 void printOnChosenPrinter(AppContext &ctx, QTreeView *list)

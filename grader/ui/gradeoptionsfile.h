@@ -15,6 +15,8 @@ class ProgramFolder;
 
 namespace GradeOptionsFile {
 extern const QString kFile;
+// Makes the file one of the program's settings files.
+void Register(AppContext &ctx);
 // Reads the file into memory the first time only: a later reload of the
 // scale must not undo an option whose save failed.
 void Load(AppContext &ctx);

@@ -3,6 +3,7 @@
 #include "numberreading.h"
 
 #include <array>
+#include <utility>
 
 namespace textfields {
 
@@ -89,6 +90,7 @@ void FieldReader::skipToNextValue()
     if (atEnd())
         return;
     const QChar c = m_text[m_pos];
+    m_afterLineEnd = c == QLatin1Char('\r') || c == QLatin1Char('\n');
     if (c == QLatin1Char(',')) {
         ++m_pos;
     } else if (c == QLatin1Char('\r')) {
@@ -123,8 +125,10 @@ std::optional<double> FieldReader::number()
 std::optional<QString> FieldReader::text()
 {
     skipBlanks();
+    // An empty last line whose line end an editor dropped is still there:
+    // the file ends right after the line before it.
     if (atEnd())
-        return std::nullopt;
+        return std::exchange(m_afterLineEnd, false) ? std::optional<QString>(QString()) : std::nullopt;
     QString value;
     if (m_text[m_pos] == QLatin1Char('"')) {
         const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);

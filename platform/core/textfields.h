@@ -51,7 +51,8 @@ public:
     }
     // A text: it runs to the next comma or line end; a value that begins
     // with a double quote runs to the next double quote. Nothing when the
-    // file has ended.
+    // file has ended, except for the empty last line of a file that lacks
+    // its final line end.
     std::optional<QString> text();
 
 private:
@@ -61,6 +62,7 @@ private:
 
     QString m_text;
     qsizetype m_pos = 0;
+    bool m_afterLineEnd = false; // the last value ended its line
 };
 
 } // namespace textfields

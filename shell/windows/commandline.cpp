@@ -181,3 +181,16 @@ void ApplyStartRequest(AppContext &ctx, const StartRequest &request)
         }
     }
 }
+
+QStringList HandedOverArguments(const QStringList &arguments)
+{
+    QStringList handed = arguments;
+    const QString option = QStringLiteral("--class");
+    for (qsizetype i = 1; i < handed.size() && handed[i] != QLatin1String("--"); ++i) {
+        if (handed[i] == option && i + 1 < handed.size())
+            handed[i + 1] = QFileInfo(handed[i + 1]).absoluteFilePath();
+        else if (handed[i].startsWith(option + QLatin1Char('=')))
+            handed[i] = option + QLatin1Char('=') + QFileInfo(handed[i].mid(option.size() + 1)).absoluteFilePath();
+    }
+    return handed;
+}

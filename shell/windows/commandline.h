@@ -43,3 +43,7 @@ CommandLine ReadCommandLine(const QStringList &arguments);
 std::optional<CommandLine> RefusedForOptions(const StartRequest &request, const ProgramFolder &folder);
 
 void ApplyStartRequest(AppContext &ctx, const StartRequest &request);
+
+// The command line as the copy that already runs is handed it: a class
+// file's path made whole, since that copy works in a folder of its own.
+QStringList HandedOverArguments(const QStringList &arguments);

@@ -3,8 +3,10 @@
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
+#include "frmClass.h"
 #include "MarkwellSettings.h"
 #include "Settings.h"
+#include "settingsfiles.h"
 #include "ShellActions.h"
 #include "SoundFunctions.h"
 #include "twips.h"
@@ -80,6 +82,7 @@ void frmMenu::Form_Load()
         SetBackColor(m_ctx.timerSettings.BackColor);
         return;
     }
+    RemoveStrayTemporaries(m_ctx);
     MarkwellSettings::LoadGradeSettings(m_ctx);
     Settings::LoadTimerSettings(m_ctx);
 }
@@ -111,6 +114,15 @@ void frmMenu::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Website"))
         ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
     else if (key == QLatin1String("Exit"))
-        // Ends at once: no window's closing steps run, nothing is saved.
+        Exit();
+}
+
+// Ends at once, without any window's closing steps, but with every
+// settings file that differs from memory written first, and a class with
+// changes not yet saved asked about. When a file cannot be written, or the
+// teacher keeps the class, Quillbox stays open, so that nothing is lost.
+void frmMenu::Exit()
+{
+    if (ClassMayEnd(m_ctx) && SaveChangedSettingsFiles(m_ctx, WhileSaving::Running, TellBy::Box, this))
         QCoreApplication::exit(0);
 }

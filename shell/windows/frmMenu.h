@@ -32,6 +32,7 @@ private:
     void cmdTimer_Click();
     void cmdMarkwell_Click();
     void Toolbar1_ButtonClick(const QString &key);
+    void Exit();
 
     AppContext &m_ctx;
 };

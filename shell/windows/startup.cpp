@@ -8,6 +8,8 @@
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "frmSound.h"
+#include "MarkwellSettings.h"
+#include "Settings.h"
 #include "TeachingTimer.h"
 
 #include <QPushButton>
@@ -23,6 +25,8 @@ void DefineWindows(AppContext &ctx)
     w.define<TeachingTimer>(ctx);
     w.define<frmSound>(ctx);
     w.define<frmClass>(ctx);
+    MarkwellSettings::Register(ctx);
+    Settings::Register(ctx);
 }
 
 void StartQuillbox(AppContext &ctx)

@@ -8,7 +8,8 @@
 
 struct AppContext;
 
-// Teaches the registry how to create each of the windows.
+// Teaches the registry how to create each of the windows, and the
+// program which settings files it keeps.
 void DefineWindows(AppContext &ctx);
 
 // Start-up: the launcher is created (reading both tools' settings and

@@ -5,6 +5,7 @@
 // question before unsaved changes are closed away.
 #include "classmodel.h"
 #include "classtable.h"
+#include "documents.h"
 #include "frmClass.h"
 #include "frmMake.h"
 #include "gui.h"
@@ -22,15 +23,6 @@
 #include <QUndoStack>
 
 namespace {
-
-// As laid out on the page, or in the order it was drawn.
-QString pdfText(const QString &path, const QString &order = QStringLiteral("-layout"))
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {order, path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Each student as "name|wrong|percent|letter", as the table shows them.
 QStringList shown(const frmClass &w)
@@ -160,10 +152,14 @@ private Q_SLOTS:
         QVERIFY(!w->isWindowModified());
         QCOMPARE(w->windowTitle(), QStringLiteral("7B[*] - Grade a Class"));
         const QByteArray bytes = app->read(QStringLiteral("7B.csv"));
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        QCOMPARE(QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n")),
-                 (QStringList{"Student,Wrong,Problems,Percent,Letter", "\"Smith, Ann\",3,20,85,B",
-                              "\"'=HYPERLINK(\"\"x\"\")\",4,20,80,B", "Bob,abc,20,,", ""}));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8, as spreadsheets know it
+        QVERIFY(bytes.contains("\r\n"));
+        // A text a spreadsheet would run as a formula is plain text there.
+        QCOMPARE(parseCsv(bytes),
+                 (QList<QStringList>{{"Student", "Wrong", "Problems", "Percent", "Letter"},
+                                     {"Smith, Ann", "3", "20", "85", "B"},
+                                     {"'=HYPERLINK(\"x\")", "4", "20", "80", "B"},
+                                     {"Bob", "abc", "20", "", ""}}));
 
         graderTotal(QStringLiteral("50"));
         w->commands().newClass->trigger(); // asked: the total changed since

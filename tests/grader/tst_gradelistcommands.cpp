@@ -4,6 +4,7 @@
 // same commands in the grader's File menu, and each grading option
 // followed by all of them.
 #include "controls.h"
+#include "documents.h"
 #include "frmCard.h"
 #include "frmMake.h"
 #include "gui.h"
@@ -12,57 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-namespace {
-
-// RFC 4180, as a spreadsheet reads it.
-QList<QStringList> parseCsv(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QString text = QString::fromUtf8(bytes);
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
-                field += c, ++i;
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            else
-                field += c;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            record << field, field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
-            record << field, field.clear();
-            records << record, record.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return records;
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
+#include <sys/stat.h>
 
 class TestGradeListCommands : public QObject {
     Q_OBJECT
@@ -130,6 +88,53 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A letter a spreadsheet would run as a formula reaches it as plain
+    // text, through the file and the clipboard alike; numbers stay
+    // numbers, and a line break never splits a copied row.
+    void cellsAreNeverFormulas_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("csv");  // the cell as a CSV reader reads it
+        QTest::addColumn<QString>("copy"); // the cell on the clipboard
+        const auto row = [](const char *name, const QString &letter, const QString &csv, const QString &copy) {
+            QTest::newRow(name) << letter << csv << copy;
+        };
+        row("plain", "A+", "A+", "A+");
+        row("hyperlink", "=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")");
+        row("plus", "+SUM(1,2)", "'+SUM(1,2)", "'+SUM(1,2)");
+        row("minus", "-2+3", "'-2+3", "'-2+3");
+        row("at", "@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)");
+        row("tab", "\tx", "'\tx", "' x");
+        row("carriage return", "\rx", "'\rx", "' x");
+        row("a negative number", "-50", "-50", "-50");
+        row("a number", "+7.5", "+7.5", "+7.5");
+        row("line break inside", "Very\ngood", "Very\ngood", "Very good");
+        row("equals inside", "A=B", "A=B", "A=B");
+    }
+    void cellsAreNeverFormulas()
+    {
+        QFETCH(QString, letter);
+        LetterGradeScale scale{};
+        scale[0] = {0, 100, letter};
+        app->ctx->grader.scale = scale;
+        typeAndEnter(w->txtTotalNum, QStringLiteral("1")); // one row: 1 wrong, 0 %
+        auto &card = app->ctx->windows.get<frmCard>();
+        app->files.answers.push_back(app->file(QStringLiteral("grades.csv")));
+        command(card.ListView1, "actSaveCsv")->trigger();
+        const QList<QStringList> records = parseCsv(app->read(QStringLiteral("grades.csv")));
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[1].mid(0, 3), (QStringList{"1", "1", "0"})); // problems, wrong, grade
+        QTEST(records[1][3], "csv");
+
+        command(w->ListView1, "actCopyAll")->trigger();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3); // the header, the row, and the row's line end
+        const QStringList cells = lines[1].split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 3);
+        QCOMPARE(cells.mid(0, 2), (QStringList{"1", "0"}));
+        QTEST(cells[2], "copy");
+    }
+
     void pdfIsThePrintedCard()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -142,6 +147,30 @@ private Q_SLOTS:
         QVERIFY(printed.contains(QLatin1String("Markwell 3.0 Grade Card")));
         QVERIFY(printed.contains(QLatin1String("Page 2")));
         QCOMPARE(pdfText(app->file(QStringLiteral("saved.pdf"))), printed);
+    }
+
+    // A named pipe where the file should go is refused by name, at once:
+    // nothing waits for a reader, and the pipe stays a pipe.
+    void aTargetThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("PDF") << "actSavePdf";
+        QTest::newRow("CSV") << "actSaveCsv";
+    }
+    void aTargetThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, command);
+        typeAndEnter(w->txtTotalNum, QStringLiteral("8"));
+        const QString pipe = app->file(QStringLiteral("a pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        app->files.answers.push_back(pipe);
+        this->command(w->ListView1, command.toLatin1().constData())->trigger();
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QCOMPARE(app->messages.shown[0].title, QStringLiteral("Markwell 3.0"));
+        const QString told = app->messages.shown[0].text;
+        QVERIFY2(told.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(" is not a regular file")),
+                 qPrintable(told));
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo(pipe).exists());
     }
 
     void printOnAChosenPrinter()

@@ -289,7 +289,8 @@ private Q_SLOTS:
             QVERIFY(told.text.contains(QStringLiteral("usual")));
             QVERIFY(
                 told.text.contains(QDir::toNativeSeparators(fresh.file(QStringLiteral("MarkwellSettings/") + copy))));
-            QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/") + copy), file);
+            // Of a file larger than any settings file, only its beginning.
+            QCOMPARE(fresh.read(QStringLiteral("MarkwellSettings/") + copy), file.left(64 * 1024));
         }
         MarkwellSettings::SaveGradeSettings(*fresh.ctx);
         QCOMPARE(fresh.read(settings), WriteGradeSettings({RgbValue(0, 0, 255), DefaultScale()}));

@@ -76,18 +76,52 @@ private Q_SLOTS:
         QCOMPARE(app->ctx->windows.get<frmMake>().txtSingleGrade->text(), QString());
     }
 
-    void failedSaveShowsTheStoredScaleAgain()
+    // A refused Save keeps every box as the teacher typed it, stores and
+    // writes nothing, and puts the cursor in the first box to fix: of the
+    // two a rule is about, the one that was changed.
+    void refusedSaveKeepsTheTyping_data()
     {
-        d->txtLetterGrade[0]->setText(QStringLiteral("Top"));
-        d->txtSecondGrade[1]->setText(QStringLiteral("88"));
-        d->txtSecondGrade[3]->setText(QStringLiteral("71"));
+        QTest::addColumn<QStringList>("edits"); // "first|second|letter line text"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("toFix");
+        QTest::newRow("gap, then overlap") << QStringList{"letter 0 Top", "second 1 88", "second 3 71"}
+                                           << QStringList{kGapMessage, kOverlapMessage} << "second 1";
+        QTest::newRow("overlap from a lower bound")
+            << QStringList{"first 0 85", "letter 1 Good"} << QStringList{kOverlapMessage} << "first 0";
+        QTest::newRow("overlap, both bounds changed")
+            << QStringList{"first 1 75", "second 2 80"} << QStringList{kOverlapMessage} << "first 1";
+        QTest::newRow("bounds that are no numbers")
+            << QStringList{"first 2 seventy", "second 0 40000"} << QStringList{BadBoundMessage(0), BadBoundMessage(2)}
+            << "second 0";
+        QTest::newRow("a letter the file cannot carry")
+            << QStringList{"letter 3 \"D\"x", "first 5 0"} << QStringList{"line 4"} << "letter 3";
+    }
+    void refusedSaveKeepsTheTyping()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, toFix);
+        const auto box = [this](const QString &place) {
+            const QStringList p = place.split(QLatin1Char(' '));
+            const auto &column = p[0] == QLatin1String("first") ? d->txtFirstGrade
+                : p[0] == QLatin1String("second")               ? d->txtSecondGrade
+                                                                : d->txtLetterGrade;
+            return column[p[1].toInt()];
+        };
+        for (const QString &edit : edits)
+            box(edit.section(QLatin1Char(' '), 0, 1))->setText(edit.section(QLatin1Char(' '), 2));
         const QByteArray before = app->read(QStringLiteral("MarkwellSettings/Settings.txt"));
         save();
-        QCOMPARE(app->messages.texts(), (QStringList{kGapMessage, kOverlapMessage}));
-        QCOMPARE(app->messages.shown[0].title, QStringLiteral("Markwell 3.0"));
-        QCOMPARE(d->txtSecondGrade[1]->text(), QStringLiteral("89"));
-        QCOMPARE(d->txtLetterGrade[0]->text(), QStringLiteral("A"));
+        QCOMPARE(app->messages.shown.size(), size_t(messages.size()));
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            QVERIFY2(app->messages.shown[i].text.contains(messages[i]), qPrintable(app->messages.shown[i].text));
+            QCOMPARE(app->messages.shown[i].title, QStringLiteral("Markwell 3.0"));
+        }
         QVERIFY(d->isVisible());
+        for (const QString &edit : edits)
+            QCOMPARE(box(edit.section(QLatin1Char(' '), 0, 1))->text(), edit.section(QLatin1Char(' '), 2));
+        QCOMPARE(d->focusWidget(), box(toFix));
+        QCOMPARE(app->ctx->grader.scale, DefaultScale());
         QCOMPARE(app->read(QStringLiteral("MarkwellSettings/Settings.txt")), before);
     }
 
@@ -101,28 +135,6 @@ private Q_SLOTS:
         QCOMPARE(app->ctx->grader.scale[1].LetterGrade, QStringLiteral(" B "));
         QCOMPARE(fileSettings().scale, app->ctx->grader.scale);
         QCOMPARE(LetterFor(app->ctx->grader.scale, 90), std::optional<QString>(QStringLiteral(" B ")));
-    }
-
-    void badBoundsAreRefused()
-    {
-        d->txtFirstGrade[2]->setText(QStringLiteral("seventy"));
-        d->txtSecondGrade[0]->setText(QStringLiteral("40000"));
-        save();
-        QCOMPARE(app->messages.texts(), (QStringList{BadBoundMessage(0), BadBoundMessage(2)}));
-        QCOMPARE(app->ctx->grader.scale, DefaultScale());
-        QCOMPARE(d->txtFirstGrade[2]->text(), QStringLiteral("70"));
-    }
-
-    void lettersTheFileCannotCarryAreRefused()
-    {
-        d->txtLetterGrade[3]->setText(QStringLiteral(" \"D\""));
-        d->txtFirstGrade[5]->setText(QStringLiteral("0")); // an unrelated edit stays
-        save();
-        QCOMPARE(app->messages.shown.size(), size_t(1));
-        QVERIFY(app->messages.shown[0].text.contains(QLatin1String("line 4")));
-        QVERIFY(d->isVisible());
-        QCOMPARE(d->txtLetterGrade[3]->text(), QStringLiteral(" \"D\""));
-        QCOMPARE(app->ctx->grader.scale, DefaultScale());
     }
 
     void lettersLongerThanAnyScaleNeedsAreRefused()

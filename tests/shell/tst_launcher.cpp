@@ -199,17 +199,57 @@ private Q_SLOTS:
             QCOMPARE(ToolbarButton(menu->Toolbar1, key)->text(), key);
     }
 
-    // Exit ends the program at once: no closing step of any window runs.
-    void exitEndsWithoutSaving()
+    // Exit ends the program at once, without any window's closing steps,
+    // but what the teacher set is written first: a buzzer confirmed in the
+    // chooser, a unit chosen in the open timer, the grader's colour.
+    void exitSavesWhatWasSet()
     {
         QTest::mouseClick(menu->cmdTimer, Qt::LeftButton);
         auto &timer = app->ctx->windows.get<TeachingTimer>();
         timer.OptSec->setChecked(true);
-        const QByteArray before = app->read(QStringLiteral("Settings/Settings.txt"));
+        app->ctx->windows.show(WindowId::Sound);
+        auto &chooser = app->ctx->windows.get<frmSound>();
+        chooser.OptDrop->setChecked(true);
+        QTest::mouseClick(chooser.cmdExit, Qt::LeftButton);
+        app->ctx->grader.backColor = RgbValue(0, 160, 80);
+        const QByteArray warning = app->read(QStringLiteral("Settings/Warning.txt"));
         QTimer::singleShot(0, menu, [this] { ToolbarButton(menu->Toolbar1, QStringLiteral("Exit"))->trigger(); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(timer.isVisible());
-        QCOMPARE(app->read(QStringLiteral("Settings/Settings.txt")), before);
+        const auto saved = ReadTimerSettings(app->read(QStringLiteral("Settings/Settings.txt")));
+        QVERIFY(saved && IsSet(saved->Drop) && !IsSet(saved->Warning) && IsSet(saved->Seconds));
+        QCOMPARE(ReadGradeSettings(app->read(QStringLiteral("MarkwellSettings/Settings.txt")))->backColor,
+                 RgbValue(0, 160, 80));
+        QCOMPARE(app->read(QStringLiteral("Settings/Warning.txt")), warning); // never set: still no file
+        QVERIFY(app->messages.shown.empty());
+    }
+
+    // When a file cannot be written, Exit says so and Quillbox stays open
+    // with everything as it was; once the file can be written, Exit ends.
+    void exitStaysOpenWhenASaveFails()
+    {
+        app->ctx->grader.scale[0].LetterGrade = QStringLiteral("Top");
+        QTimer safetyNet;
+        connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        {
+            ReadOnlyFolder readOnly(app->file(QStringLiteral("MarkwellSettings")));
+            if (!readOnly.holds())
+                QSKIP("the folder cannot be made read-only here");
+            QTimer::singleShot(0, menu, [this] { ToolbarButton(menu->Toolbar1, QStringLiteral("Exit"))->trigger(); });
+            safetyNet.start(1000);
+            QCOMPARE(QCoreApplication::exec(), 1); // still running when the safety net ended it
+        }
+        QCOMPARE(app->messages.shown.size(), size_t(1));
+        QVERIFY(app->messages.shown[0].text.contains(
+            QDir::toNativeSeparators(app->file(QStringLiteral("MarkwellSettings/Settings.txt")))));
+        QVERIFY(app->messages.shown[0].text.contains(QLatin1String("what is on screen is kept")));
+        QCOMPARE(app->messages.shown[0].owner, menu);
+        QCOMPARE(app->ctx->grader.scale[0].LetterGrade, QStringLiteral("Top"));
+        QTimer::singleShot(0, menu, [this] { ToolbarButton(menu->Toolbar1, QStringLiteral("Exit"))->trigger(); });
+        safetyNet.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ReadGradeSettings(app->read(QStringLiteral("MarkwellSettings/Settings.txt")))->scale[0].LetterGrade,
+                 QStringLiteral("Top"));
     }
 
     void closingTheLastVisibleWindowEndsTheProgram()

@@ -6,24 +6,22 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-void copyTree(const QString &from, const QString &to)
+void CopyFolder(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
     const QDir source(from);
     for (const QFileInfo &info : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + QLatin1Char('/') + info.fileName();
         if (info.isDir())
-            copyTree(info.filePath(), target);
+            CopyFolder(info.filePath(), target);
         else
             QFile::copy(info.filePath(), target);
     }
 }
-} // namespace
 
 TestApp::TestApp(PrinterSeam *printer, MessageBoxes *realMessages, SoundPlayer *realSound)
 {
-    copyTree(QStringLiteral(QUILLBOX_DATA_DIR), folder.path());
+    CopyFolder(QStringLiteral(QUILLBOX_DATA_DIR), folder.path());
     // Without a printer of its own a test prints into its folder, never on
     // the desktop's printers.
     if (!printer) {

@@ -112,6 +112,9 @@ public:
     PageLog log;
 };
 
+// Copies a folder with everything in it.
+void CopyFolder(const QString &from, const QString &to);
+
 // A program folder of its own with copies of the installed data, and the
 // windows defined against recorders.
 class TestApp {

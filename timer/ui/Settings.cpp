@@ -4,17 +4,25 @@
 #include "colortargets.h"
 #include "context.h"
 #include "frmSound.h"
-#include "settingsio.h"
 #include "TeachingTimer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QRadioButton>
 
 namespace Settings {
 
 const QString kFile = QStringLiteral("\\Settings\\Settings.txt");
 const QString kWarningFile = QStringLiteral("\\Settings\\Warning.txt");
+
+void Register(AppContext &ctx)
+{
+    ctx.settingsFiles.add(kFile, [&ctx] { return WriteTimerSettings(LiveTimerSettings(ctx)); },
+                          {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The timer settings"),
+                           QT_TRANSLATE_NOOP("SettingsFiles", "color, buzzer and sound settings")});
+    ctx.settingsFiles.add(kWarningFile, [&ctx] { return WriteWarningSettings(ctx.warning); },
+                          {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The warning color"),
+                           QT_TRANSLATE_NOOP("SettingsFiles", "warning color settings")});
+}
 
 void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer)
 {
@@ -25,63 +33,56 @@ void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer)
 
 void LoadTimerSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.settingsToRead(kFile);
-    const settingsio::FileRead file = settingsio::readSettingsFile(path);
-    const auto read = file.state == settingsio::FileRead::State::Read ? ReadTimerSettings(file.bytes) : std::nullopt;
-    if (read)
-        ctx.timerSettings = *read;
-    else if (file.state != settingsio::FileRead::State::Missing)
-        TellUnreadableSettings(ctx, path, kTimerTitle,
-                               QCoreApplication::translate("TimerSettings", "colour, buzzer and sound settings"));
-    // Without a file the record's design state is applied all the same, so
-    // that the launcher and the timer share one colour.
-    const TimerSettings &s = ctx.timerSettings;
-
-    ApplyToTimerWindow(s, ctx.windows.get<TeachingTimer>());
-    ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(s.BackColor);
-    frmSound &sound = ctx.windows.get<frmSound>();
-    sound.SetBackColor(s.BackColor);
-    sound.SelectOptions(s, kFileOrder);
-
-    // The warning colour is optional: without a readable file it stays off.
-    const settingsio::FileRead warning = settingsio::readSettingsFile(ctx.platform.folder.settingsToRead(kWarningFile));
-    if (warning.state == settingsio::FileRead::State::Read)
-        ctx.warning = ReadWarningSettings(warning.bytes).value_or(WarningSettings{});
+    // Without a readable file the record's design state is applied all the
+    // same, so that the launcher and the timer share one colour.
+    LoadSettingsFile(
+        ctx, kFile,
+        [&ctx](const QByteArray &bytes) {
+            const auto read = ReadTimerSettings(bytes);
+            if (read)
+                ctx.timerSettings = *read;
+            return read.has_value();
+        },
+        [&ctx] {
+            const TimerSettings &s = ctx.timerSettings;
+            ApplyToTimerWindow(s, ctx.windows.get<TeachingTimer>());
+            ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(s.BackColor);
+            frmSound &sound = ctx.windows.get<frmSound>();
+            sound.SetBackColor(s.BackColor);
+            sound.SelectOptions(s, kFileOrder);
+        });
+    // The warning colour is optional: without a file it stays off.
+    LoadSettingsFile(ctx, kWarningFile, [&ctx](const QByteArray &bytes) {
+        const auto read = ReadWarningSettings(bytes);
+        if (read)
+            ctx.warning = *read;
+        return read.has_value();
+    });
 }
 
-void SaveWarningSettings(AppContext &ctx)
+Saved SaveWarningSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.settingsFile(kWarningFile);
-    const QString why = settingsio::replaceWholeFile(path, WriteWarningSettings(ctx.warning));
-    if (!why.isEmpty())
-        ctx.platform.messages.show(
-            &ctx.windows.get<TeachingTimer>(),
-            QCoreApplication::translate("TimerSettings", "The warning color could not be saved to %1.\n%2")
-                .arg(QDir::toNativeSeparators(path), why),
-            kTimerTitle, MessageIcon::Exclamation);
+    return SaveSettingsFile(ctx, kWarningFile, &ctx.windows.get<TeachingTimer>());
 }
 
 TimerSettings LiveTimerSettings(AppContext &ctx)
 {
-    TeachingTimer &timer = ctx.windows.get<TeachingTimer>();
-    TimerSettings s;
-    s.BackColor = BackgroundOf(&timer);
-    s.Minutes = FlagText(timer.OptMin->isChecked());
-    s.Seconds = FlagText(timer.OptSec->isChecked());
-    ctx.windows.get<frmSound>().StoreOptions(s);
+    TimerSettings s = ctx.timerSettings;
+    if (ctx.windows.exists(WindowId::Timer)) {
+        TeachingTimer &timer = ctx.windows.get<TeachingTimer>();
+        s.BackColor = BackgroundOf(&timer);
+        s.Minutes = FlagText(timer.OptMin->isChecked());
+        s.Seconds = FlagText(timer.OptSec->isChecked());
+    }
+    if (ctx.windows.exists(WindowId::Sound))
+        ctx.windows.get<frmSound>().StoreOptions(s);
     return s;
 }
 
-void SaveTimerSettings(AppContext &ctx, const TimerSettings &settings)
+Saved SaveTimerSettings(AppContext &ctx)
 {
-    const QString path = ctx.platform.folder.settingsFile(kFile);
-    const QString why = settingsio::replaceWholeFile(path, WriteTimerSettings(settings));
-    if (!why.isEmpty())
-        ctx.platform.messages.show(
-            &ctx.windows.get<TeachingTimer>(),
-            QCoreApplication::translate("TimerSettings", "The timer settings could not be saved to %1.\n%2")
-                .arg(QDir::toNativeSeparators(path), why),
-            kTimerTitle, MessageIcon::Exclamation);
+    QWidget *owner = ctx.windows.exists(WindowId::Timer) ? &ctx.windows.get<TeachingTimer>() : nullptr;
+    return SaveSettingsFile(ctx, kFile, owner);
 }
 
 } // namespace Settings

@@ -168,7 +168,7 @@ void TeachingTimer::closeEvent(QCloseEvent *event)
     // goes with the window, silently. What was saved stays in memory, saved
     // or not, for the window that opens next.
     const TimerSettings shown = Settings::LiveTimerSettings(m_ctx);
-    Settings::SaveTimerSettings(m_ctx, shown);
+    Settings::SaveTimerSettings(m_ctx);
     m_ctx.timerSettings = shown;
     setTicking(false);
     LeaveProjectorMode();

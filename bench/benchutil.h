@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <sys/resource.h>
 #include <vector>
 
@@ -40,4 +42,14 @@ inline long peakKb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// The peak memory (KiB) that this benchmark, started again with the
+// arguments given, prints as its only output.
+inline long childPeak(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), arguments);
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().trimmed().toLong();
 }

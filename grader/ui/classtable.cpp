@@ -3,6 +3,7 @@
 #include "classmodel.h"
 #include "gradelisttext.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -97,6 +98,9 @@ ClassTable::ClassTable(ClassModel *model, QUndoStack *edits, QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
+    // The button in the corner of the headings selects every cell.
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->setAccessibleName(tr("Select All"));
 }
 
 void ClassTable::typeCell(int row, ClassColumn column, const QString &text)

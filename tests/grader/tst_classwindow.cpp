@@ -74,11 +74,7 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    void cleanup()
-    {
-        app->messages.saveAnswers.assign(8, SaveChoice::Discard); // nothing is left to ask about
-        app.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void typedCountsAreGradedAndEnterMovesDown()
     {

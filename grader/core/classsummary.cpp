@@ -84,8 +84,9 @@ std::vector<SummaryLine> SummaryLines(const ClassSummary &s, const ClassGrading 
         lines.push_back({translated(QT_TRANSLATE_NOOP("ClassSummary", "Lowest")), grading.text(s.lowest)});
     }
     for (const LetterCount &l : s.letters)
-        lines.push_back({l.letter, QString::number(l.count)});
+        lines.push_back({l.letter, QString::number(l.count), true});
     if (s.withoutLetter > 0)
-        lines.push_back({translated(QT_TRANSLATE_NOOP("ClassSummary", "No letter")), QString::number(s.withoutLetter)});
+        lines.push_back(
+            {translated(QT_TRANSLATE_NOOP("ClassSummary", "No letter")), QString::number(s.withoutLetter), true});
     return lines;
 }

@@ -33,5 +33,6 @@ ClassSummary SummariseClass(const ClassGrading &grading, const std::vector<Class
 struct SummaryLine {
     QString label;
     QString value;
+    bool letter = false; // the count of a letter (or of no letter)
 };
 std::vector<SummaryLine> SummaryLines(const ClassSummary &summary, const ClassGrading &grading);

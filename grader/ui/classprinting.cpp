@@ -25,8 +25,10 @@ Report ClassReport(const ClassModel &model, const QString &name)
     Report r;
     r.title = QCoreApplication::translate("ClassPrinting", "Markwell 3.0 Class Grades - %1").arg(name);
     const ClassSummary summary = model.summary();
+    // The figures on the left, the letters' counts beside them.
+    r.columns.resize(2);
     for (const SummaryLine &line : SummaryLines(summary, model.grading()))
-        r.lines.emplace_back(line.label, line.value);
+        r.columns[line.letter ? 1 : 0].emplace_back(line.label, line.value);
     r.chartTitle = QCoreApplication::translate("ClassPrinting", "Letter Grades");
     for (const LetterCount &l : summary.letters)
         r.bars.emplace_back(l.letter, l.count);

@@ -298,11 +298,15 @@ void frmClass::setGraderTotal(const QString &text)
 void frmClass::showSummary()
 {
     const ClassSummary summary = StudentRows->summary();
-    QString html = QStringLiteral("<table cellspacing=\"2\">");
+    // The figures on the left, the letters' counts beside them.
+    QString columns[2];
     for (const SummaryLine &line : SummaryLines(summary, StudentRows->grading()))
-        html += QStringLiteral("<tr><td>%1</td><td align=\"right\"><b>%2</b></td></tr>")
-                    .arg(line.label.toHtmlEscaped(), line.value.toHtmlEscaped());
-    Summary->setText(html + QStringLiteral("</table>"));
+        columns[line.letter ? 1 : 0] += QStringLiteral("<tr><td>%1</td><td align=\"right\"><b>%2</b></td></tr>")
+                                            .arg(line.label.toHtmlEscaped(), line.value.toHtmlEscaped());
+    Summary->setText(QStringLiteral("<table><tr><td valign=\"top\"><table cellspacing=\"2\">%1</table></td>"
+                                    "<td width=\"24\"></td><td valign=\"top\"><table cellspacing=\"2\">%2</table>"
+                                    "</td></tr></table>")
+                         .arg(columns[0], columns[1]));
     Chart->setCounts(summary.letters);
     showTitle();
 }

@@ -65,27 +65,30 @@ private:
         return m_page.cursorY() + m_row;
     }
 
-    // Two columns of lines, the first half on the left; each value stands
-    // clear of the widest label, in bold.
+    // The columns of lines side by side; in each, the values stand clear
+    // of its widest label, in bold.
     double lines(double y)
     {
-        const auto &lines = m_report.lines;
-        if (lines.empty())
+        const auto &columns = m_report.columns;
+        if (columns.empty())
             return y;
-        double labels = 0;
-        for (const auto &[label, value] : lines)
-            labels = std::max(labels, m_page.textWidth(label));
-        const size_t half = (lines.size() + 1) / 2;
-        const double h = lineHeight(), column = m_width / 2;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const double x = m_left + (i < half ? 0 : column);
-            const double top = y + h * double(i % half);
-            write(lines[i].first, QRectF(x, top, labels + m_row, h), ColumnAlignment::Left);
-            m_page.setBold(true);
-            write(lines[i].second, QRectF(x + labels + m_row, top, column - labels - m_row, h), ColumnAlignment::Left);
-            m_page.setBold(false);
+        const double h = lineHeight(), width = m_width / double(columns.size());
+        size_t tallest = 0;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            double labels = 0;
+            for (const auto &[label, value] : columns[c])
+                labels = std::max(labels, m_page.textWidth(label));
+            const double x = m_left + width * double(c), values = x + labels + m_row;
+            for (size_t i = 0; i < columns[c].size(); ++i) {
+                const double top = y + h * double(i);
+                write(columns[c][i].first, QRectF(x, top, labels + m_row, h), ColumnAlignment::Left);
+                m_page.setBold(true);
+                write(columns[c][i].second, QRectF(values, top, x + width - values, h), ColumnAlignment::Left);
+                m_page.setBold(false);
+            }
+            tallest = std::max(tallest, columns[c].size());
         }
-        return y + h * double(half) + m_row;
+        return y + h * double(tallest) + m_row;
     }
 
     double chart(double y)

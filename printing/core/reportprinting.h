@@ -1,5 +1,5 @@
-// A report on printed pages: an underlined title, lines of a label and a
-// value in two columns, a bar chart, and a table whose header row stands at
+// A report on printed pages: an underlined title, columns of lines of a
+// label and a value, a bar chart, and a table whose header row stands at
 // the top of every page it reaches; "Page n" at the foot of every page. A
 // class is printed with it.
 #pragma once
@@ -9,7 +9,8 @@
 
 struct Report {
     QString title;
-    std::vector<std::pair<QString, QString>> lines; // label, value
+    using Lines = std::vector<std::pair<QString, QString>>; // label, value
+    std::vector<Lines> columns;                             // side by side
     QString chartTitle;
     std::vector<std::pair<QString, int>> bars; // label, count
     // Its column widths are shares of the table's width.

@@ -3,8 +3,10 @@
 // both tools that live for the whole run.
 #pragma once
 
+#include "displayoptions.h"
 #include "graderstate.h"
 #include "messageicon.h"
+#include "recenttimes.h"
 #include "seams.h"
 #include "timersettingsformat.h"
 #include "warningsettings.h"
@@ -21,6 +23,8 @@ struct AppContext {
     qint32 SharedBackColor = 0;
     TimerSettings timerSettings;
     WarningSettings warning;
+    RecentTimes recentTimes;
+    DisplayOptions display;
 
     // Both settings files are read once, as the program starts; from then
     // on what is in memory is what the teacher set.

@@ -1,11 +1,10 @@
 // Every control a teacher reads or uses in the seven windows has a name a
 // screen reader can say (and pictures a description of what they show);
-// the entry boxes are named by their labels; the timer's digits say the
-// time left; the large grade boxes say what they hold.
+// the entry boxes are named by their labels; the large grade boxes say
+// what they hold. (The timer's digits: tests/timer/tst_timeraccess.)
 #include "frmMake.h"
 #include "gui.h"
 #include "recorders.h"
-#include "TeachingTimer.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -76,16 +75,6 @@ private Q_SLOTS:
         QCOMPARE(name(make.txtLetterGrade), QStringLiteral("Letter Grade"));
         QAccessibleInterface *grade = QAccessible::queryAccessibleInterface(make.txtSingleGrade);
         QCOMPARE(grade->text(QAccessible::Value), QStringLiteral("63"));
-    }
-
-    void timerDigitsReadAsTheTimeLeft()
-    {
-        app->ctx->windows.show(WindowId::Timer);
-        auto &timer = app->ctx->windows.get<TeachingTimer>();
-        typeAndEnter(timer.txtMin, QStringLiteral("5"));
-        timer.countdown().Tick();
-        for (QLabel *digits : {timer.lblMin, timer.lblTime, timer.lblSec})
-            QCOMPARE(name(digits), QStringLiteral("Time left: 4 minutes 59 seconds"));
     }
 };
 

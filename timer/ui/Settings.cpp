@@ -6,6 +6,7 @@
 #include "frmSound.h"
 #include "settingsio.h"
 #include "TeachingTimer.h"
+#include "timerextrafiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ void LoadTimerSettings(AppContext &ctx)
     else if (file.state != settingsio::FileRead::State::Missing)
         TellUnreadableSettings(ctx, path, kTimerTitle,
                                QCoreApplication::translate("TimerSettings", "colour, buzzer and sound settings"));
+    TimerExtraFiles::Load(ctx); // recent times and display options, before the window shows them
     // Without a file the record's design state is applied all the same, so
     // that the launcher and the timer share one colour.
     const TimerSettings &s = ctx.timerSettings;

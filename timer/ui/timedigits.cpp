@@ -79,7 +79,8 @@ void TimeDigits::showTime(const QString &minutes, const QString &seconds, bool p
 }
 
 // "+00" is a digit wider than the minutes' label: past the end all the
-// digits take one smaller size, so that they still match.
+// digits take one smaller size, so that they still match, and close up
+// round the colon.
 void TimeDigits::fitPastTheEnd(bool pastTheEnd)
 {
     if (pastTheEnd == m_pastTheEnd)
@@ -92,6 +93,8 @@ void TimeDigits::fitPastTheEnd(bool pastTheEnd)
     }
     for (QLabel *l : {lblMin, lblTime, lblSec})
         l->setFont(font);
+    lblMin->setAlignment(pastTheEnd ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    lblSec->setAlignment(pastTheEnd ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
 }
 
 void TimeDigits::setInk(const std::optional<QColor> &color)

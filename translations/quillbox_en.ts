@@ -35,4 +35,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>WarningDialog</name>
+    <message numerus="yes">
+        <source> second(s)</source>
+        <translation>
+            <numerusform> second</numerusform>
+            <numerusform> seconds</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

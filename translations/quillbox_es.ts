@@ -425,10 +425,6 @@ Se guardó una copia del archivo como %1.</translation>
         <translation>Mostrar los últimos segundos en un color de aviso</translation>
     </message>
     <message>
-        <source> seconds</source>
-        <translation> segundos</translation>
-    </message>
-    <message>
         <source>Warning color</source>
         <translation>Color de aviso</translation>
     </message>
@@ -439,6 +435,13 @@ Se guardó una copia del archivo como %1.</translation>
     <message>
         <source>Color</source>
         <translation>Color</translation>
+    </message>
+    <message numerus="yes">
+        <source> second(s)</source>
+        <translation>
+            <numerusform> segundo</numerusform>
+            <numerusform> segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "qtplatform.h"
 #include "recorders.h"
 #include "TeachingTimer.h"
+#include "translations.h"
 #include "warningdialog.h"
 
 #include <QApplication>
@@ -66,6 +67,9 @@ private Q_SLOTS:
     {
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // English, as the program loads it (plural forms included).
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        InstallTranslations(*qApp, ProgramFolder(QStringLiteral(QUILLBOX_BUILT_DATA)), QLocale());
     }
     void init()
     {
@@ -290,7 +294,10 @@ private Q_SLOTS:
             auto *dialog = qobject_cast<WarningDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->chkWarning->setChecked(true);
+            dialog->spnSeconds->setValue(1);
+            QCOMPARE(dialog->spnSeconds->text(), QStringLiteral("1 second"));
             dialog->spnSeconds->setValue(2);
+            QCOMPARE(dialog->spnSeconds->text(), QStringLiteral("2 seconds"));
             dialog->cmdColor->click();
             dialog->accept();
         });

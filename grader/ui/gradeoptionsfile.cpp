@@ -36,8 +36,7 @@ bool Save(AppContext &ctx)
 GradeOptions Peek(const ProgramFolder &folder)
 {
     const settingsio::FileRead file = settingsio::readSettingsFile(folder.settingsToRead(kFile));
-    const auto options
-        = file.state == settingsio::FileRead::State::Read ? ReadGradeOptions(file.bytes) : std::nullopt;
+    const auto options = file.state == settingsio::FileRead::State::Read ? ReadGradeOptions(file.bytes) : std::nullopt;
     return options.value_or(GradeOptions{});
 }
 

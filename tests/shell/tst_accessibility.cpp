@@ -1,12 +1,11 @@
 // Every control a teacher reads or uses in the seven windows has a name a
 // screen reader can say (and pictures a description of what they show);
-// the entry boxes are named by their labels; the timer's digits say the
-// time left; the large grade boxes say what they hold; the grade lists'
-// cells are read as their plain text.
+// the entry boxes are named by their labels; the large grade boxes say
+// what they hold; the grade lists' cells are read as their plain text.
+// (The timer's digits: tests/timer/tst_timeraccess.)
 #include "frmMake.h"
 #include "gui.h"
 #include "recorders.h"
-#include "TeachingTimer.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -95,16 +94,6 @@ private Q_SLOTS:
             said << table->cellAt(0, c)->text(QAccessible::Name);
         QCOMPARE(said, (QStringList{"1", "88", "B"}));
         QCOMPARE(table->columnDescription(1), QStringLiteral("GRD"));
-    }
-
-    void timerDigitsReadAsTheTimeLeft()
-    {
-        app->ctx->windows.show(WindowId::Timer);
-        auto &timer = app->ctx->windows.get<TeachingTimer>();
-        typeAndEnter(timer.txtMin, QStringLiteral("5"));
-        timer.countdown().Tick();
-        for (QLabel *digits : {timer.lblMin, timer.lblTime, timer.lblSec})
-            QCOMPARE(name(digits), QStringLiteral("Time left: 4 minutes 59 seconds"));
     }
 };
 

@@ -3,8 +3,10 @@
 // both tools that live for the whole run, and their settings files.
 #pragma once
 
+#include "displayoptions.h"
 #include "graderstate.h"
 #include "messageicon.h"
+#include "recenttimes.h"
 #include "seams.h"
 #include "settingsfiles.h"
 #include "timersettingsformat.h"
@@ -23,6 +25,8 @@ struct AppContext {
     TimerSettings timerSettings;
     WarningSettings warning;
     SettingsFiles settingsFiles;
+    RecentTimes recentTimes;
+    DisplayOptions display;
 
     // Both settings files are read once, as the program starts; from then
     // on what is in memory is what the teacher set.

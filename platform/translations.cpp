@@ -22,8 +22,14 @@ bool install(QCoreApplication &app, const QLocale &locale, const QString &name, 
 
 bool InstallTranslations(QCoreApplication &app, const ProgramFolder &folder, const QLocale &locale)
 {
+    const QString ours = folder.file(QStringLiteral("\\translations"));
+    // English plural forms come first, so that any language without a
+    // file of its own still counts "1 minute", "2 minutes".
+    install(app, QLocale(QLocale::English), QStringLiteral("quillbox"), ours);
     install(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return install(app, locale, QStringLiteral("quillbox"), folder.file(QStringLiteral("\\translations")));
+    if (locale.language() == QLocale::English)
+        return false;
+    return install(app, locale, QStringLiteral("quillbox"), ours);
 }
 
 QString LocalHelpFile(const ProgramFolder &folder, const QString &backslashPath)

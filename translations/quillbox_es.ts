@@ -191,6 +191,49 @@
     </message>
 </context>
 <context>
+    <name>DigitsMenu</name>
+    <message>
+        <source>+1 Minute</source>
+        <translation>+1 minuto</translation>
+    </message>
+    <message>
+        <source>-1 Minute</source>
+        <translation>-1 minuto</translation>
+    </message>
+    <message>
+        <source>Recent Times</source>
+        <translation>Tiempos recientes</translation>
+    </message>
+    <message>
+        <source>Projector Mode</source>
+        <translation>Modo proyector</translation>
+    </message>
+    <message>
+        <source>Warning Color...</source>
+        <translation>Color de aviso...</translation>
+    </message>
+    <message>
+        <source>Count On Past the End</source>
+        <translation>Seguir contando tras el final</translation>
+    </message>
+    <message>
+        <source>Time at a Glance</source>
+        <translation>Tiempo de un vistazo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ring Round the Screen</source>
+        <translation>Anillo alrededor de la pantalla</translation>
+    </message>
+    <message>
+        <source>Bar Under the Digits</source>
+        <translation>Barra bajo las cifras</translation>
+    </message>
+</context>
+<context>
     <name>GradeCardPrinting</name>
     <message>
         <source>Please enter the total number of problems and click on the &apos;Grade List&apos; button then click on the &apos;Print&apos; button.</source>
@@ -372,6 +415,23 @@ Descripción:%2</translation>
     </message>
 </context>
 <context>
+    <name>RecentTimes</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Saving</name>
     <message>
         <source>%1 could not be saved to %2:
@@ -459,6 +519,22 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <source>grading options</source>
         <translation>opciones de calificación</translation>
     </message>
+    <message>
+        <source>The recent times</source>
+        <translation>los tiempos recientes</translation>
+    </message>
+    <message>
+        <source>recent times</source>
+        <translation>tiempos recientes</translation>
+    </message>
+    <message>
+        <source>The display options</source>
+        <translation>las opciones de presentación</translation>
+    </message>
+    <message>
+        <source>display options</source>
+        <translation>opciones de presentación</translation>
+    </message>
 </context>
 <context>
     <name>TeachingTimer</name>
@@ -539,20 +615,30 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <translation>Parar</translation>
     </message>
     <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Tiempo restante: %1 minutos %2 segundos</translation>
-    </message>
-    <message>
-        <source>Projector Mode</source>
-        <translation>Modo proyector</translation>
-    </message>
-    <message>
-        <source>Warning Color...</source>
-        <translation>Color de aviso...</translation>
-    </message>
-    <message>
         <source>A countdown is running</source>
         <translation>Hay una cuenta atrás en marcha</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past the end: %1 %2</source>
+        <translation>Pasado el final: %1 %2</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Tiempo restante: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -566,10 +652,6 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <translation>Mostrar los últimos segundos en un color de aviso</translation>
     </message>
     <message>
-        <source> seconds</source>
-        <translation> segundos</translation>
-    </message>
-    <message>
         <source>Warning color</source>
         <translation>Color de aviso</translation>
     </message>
@@ -580,6 +662,13 @@ Se guardó una copia del principio del archivo como %1.</translation>
     <message>
         <source>Color</source>
         <translation>Color</translation>
+    </message>
+    <message numerus="yes">
+        <source> second(s)</source>
+        <translation>
+            <numerusform> segundo</numerusform>
+            <numerusform> segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

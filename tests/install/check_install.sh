@@ -27,7 +27,7 @@ share=$stage/usr/share
 desktop-file-validate "$share/applications/org.quillbox.Quillbox.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$share/metainfo/org.quillbox.Quillbox.metainfo.xml" || fail "metainfo"
 [ -f "$share/icons/hicolor/scalable/apps/org.quillbox.Quillbox.svg" ] || fail "icon"
-for f in sounds/Click.wav sounds/warning.wav Help/Quillbox.html Help/Quillbox_es.html translations/quillbox_es.qm \
+for f in sounds/Click.wav sounds/warning.wav Help/Quillbox.html Help/Quillbox_es.html translations/quillbox_es.qm translations/quillbox_en.qm \
          MarkwellSettings/Settings.txt Settings/Settings.txt; do
   [ -f "$share/quillbox/$f" ] || fail "missing $f"
 done

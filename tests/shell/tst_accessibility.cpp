@@ -1,15 +1,15 @@
 // Every control a teacher reads or uses in the windows has a name a
 // screen reader can say (and pictures a description of what they show);
-// the entry boxes are named by their labels; the timer's digits say the
-// time left; the large grade boxes say what they hold; the grade lists'
-// cells are read as their plain text.
+// the entry boxes are named by their labels; the large grade boxes say
+// what they hold; the grade lists' cells are read as their plain text;
+// the Class window's marked rows say why, and its chart says its counts.
+// (The timer's digits: tests/timer/tst_timeraccess.)
 #include "classtable.h"
 #include "frmClass.h"
 #include "frmMake.h"
 #include "gui.h"
 #include "letterchart.h"
 #include "recorders.h"
-#include "TeachingTimer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -122,16 +122,6 @@ private Q_SLOTS:
         QCOMPARE(name(w.Chart), QStringLiteral("Letter grades of the class"));
         QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w.Chart);
         QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("A: 0, B: 0, C: 1, D: 0, F: 0"));
-    }
-
-    void timerDigitsReadAsTheTimeLeft()
-    {
-        app->ctx->windows.show(WindowId::Timer);
-        auto &timer = app->ctx->windows.get<TeachingTimer>();
-        typeAndEnter(timer.txtMin, QStringLiteral("5"));
-        timer.countdown().Tick();
-        for (QLabel *digits : {timer.lblMin, timer.lblTime, timer.lblSec})
-            QCOMPARE(name(digits), QStringLiteral("Time left: 4 minutes 59 seconds"));
     }
 };
 

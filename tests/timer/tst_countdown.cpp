@@ -24,10 +24,17 @@ struct FakeTimerWindow final : CountdownSurroundings {
     QStringList log; // sounds, messages and tick changes, in order
     QStringList messages;
 
-    QString minutesText() const override { return minutes; }
-    QString secondsText() const override { return seconds; }
-    void setMinutesText(const QString &t) override { minutes = t; }
-    void setSecondsText(const QString &t) override { seconds = t; }
+    bool overtime = false;
+    QList<qint64> nextTicks; // each re-phase asked for, in ms
+    QList<int> began;        // each countdown begun, in seconds
+
+    void showTime(const QString &m, const QString &s) override
+    {
+        minutes = m;
+        seconds = s;
+        ++shown;
+    }
+    int shown = 0;
     bool entryOpen() const override { return open; }
     void setEntryOpen(bool o) override { open = o; }
     QString entryText() const override { return entry; }
@@ -49,6 +56,9 @@ struct FakeTimerWindow final : CountdownSurroundings {
     void play(TimerSound s) override { log << QLatin1String(soundName(s)); }
     bool soundOn() const override { return sound; }
     BuzzerChoice buzzer() override { return choice; }
+    void nextTickIn(qint64 ms) override { nextTicks << ms; }
+    bool countsOvertime() const override { return overtime; }
+    void countdownBegan(int length) override { began << length; }
 
     QString display() const { return minutes + QLatin1Char(':') + seconds; }
 };
@@ -108,6 +118,32 @@ private Q_SLOTS:
                                     << "06:59" << 420;
         QTest::newRow("99 minutes") << "99" << true << "99:00"
                                     << "98:59" << 5940;
+        QTest::newRow("07 seconds") << "07" << false << "00:007"
+                                    << "00:06" << 7;
+        // A fraction is the whole seconds it comes to, never shown as one.
+        QTest::newRow("1.5 minutes") << "1.5" << true << "01:30"
+                                     << "01:29" << 90;
+        QTest::newRow("2.25 minutes") << "2.25" << true << "02:15"
+                                      << "02:14" << 135;
+        QTest::newRow("10.5 minutes") << "10.5" << true << "10:30"
+                                      << "10:29" << 630;
+        QTest::newRow("1. minutes") << "1." << true << "01:00"
+                                    << "00:59" << 60;
+        QTest::newRow("1.0001 minutes") << "1.0001" << true << "01:00"
+                                        << "00:59" << 60;
+        QTest::newRow("2.5 seconds, half to even") << "2.5" << false << "00:02"
+                                                   << "00:01" << 2;
+        QTest::newRow("1.5 seconds") << "1.5" << false << "00:02"
+                                     << "00:01" << 2;
+        // Minutes and seconds in one entry.
+        QTest::newRow("1:30") << "1:30" << true << "01:30"
+                              << "01:29" << 90;
+        QTest::newRow("0:45") << "0:45" << true << "00:45"
+                              << "00:44" << 45;
+        QTest::newRow("99:59") << "99:59" << true << "99:59"
+                               << "99:58" << 5999;
+        QTest::newRow("05:00") << "05:00" << true << "05:00"
+                               << "04:59" << 300;
     }
     void countsDown()
     {
@@ -175,6 +211,12 @@ private Q_SLOTS:
         w.entry = QStringLiteral("30");
         c.SetCommand();
         QCOMPARE(w.display(), QStringLiteral("05:30"));
+        // "m:ss" is for Minutes only.
+        c.SetCommand();
+        w.entry = QStringLiteral("1:30");
+        c.SetCommand();
+        QCOMPARE(w.messages, QStringList{kRange});
+        QCOMPARE(w.display(), QStringLiteral("05:30"));
 
         // The other way round, the minutes pass loses the seconds.
         c.ClearCommand();
@@ -205,6 +247,9 @@ private Q_SLOTS:
         QTest::newRow("100") << "100" << QStringList{blip, blip, m(kOutOfRange)};
         QTest::newRow("-5") << "-5" << QStringList{blip, blip, m(kOutOfRange)};
         QTest::newRow("0.5") << "0.5" << QStringList{blip, blip, m(kOutOfRange)};
+        // "m:ss" needs seconds 00 to 59 and a time; anything else is not a number.
+        for (const char *e : {"1:60", "1:5", "100:00", "0:00", ":30", "1:30:00", "-1:30"})
+            QTest::addRow("%s", e) << QString::fromLatin1(e) << QStringList{blip, m(kRange)};
     }
     void setMessages()
     {
@@ -218,6 +263,72 @@ private Q_SLOTS:
         QVERIFY(w.open);
         QCOMPARE(c.SetAmount(), qint16(0));
         QCOMPARE(w.display(), QStringLiteral("00:00"));
+    }
+
+    // A minute more or less, stopped or running: the display, and the
+    // seconds it stands for, which the ticks then count to the end.
+    void minuteMoreOrLess_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("minutes");
+        QTest::addColumn<int>("ticksFirst"); // after Start; 0 leaves it stopped
+        QTest::addColumn<int>("change");     // +1 or -1
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("left");
+        QTest::newRow("99:30 + 1") << "99:30" << true << 0 << 1 << "99:59" << 5999;
+        QTest::newRow("99:59 + 1") << "99:59" << true << 0 << 1 << "99:59" << 5999;
+        QTest::newRow("98:30 + 1") << "98:30" << true << 0 << 1 << "99:30" << 5970;
+        QTest::newRow("00:40 - 1") << "40" << false << 0 << -1 << "00:01" << 1;
+        QTest::newRow("01:00 - 1") << "1" << true << 0 << -1 << "00:01" << 1;
+        QTest::newRow("05:20 - 1") << "5:20" << true << 0 << -1 << "04:20" << 260;
+        QTest::newRow("00:01 - 1") << "1" << false << 0 << -1 << "00:01" << 1;
+        QTest::newRow("007:00 + 1") << "07" << true << 0 << 1 << "08:00" << 480;
+        QTest::newRow("00:90 + 1") << "90" << false << 0 << 1 << "01:90" << 150;
+        QTest::newRow("00:90 - 1") << "90" << false << 0 << -1 << "00:30" << 30;
+        QTest::newRow("fractional 1.5 + 1") << "1.5" << true << 0 << 1 << "02:30" << 150;
+        QTest::newRow("fractional 1.5 - 1") << "1.5" << true << 0 << -1 << "00:30" << 30;
+        QTest::newRow("unset + 1") << "" << true << 0 << 1 << "00:00" << 0;
+        QTest::newRow("unset - 1") << "" << true << 0 << -1 << "00:00" << 0;
+        QTest::newRow("running 04:50 + 1") << "5" << true << 10 << 1 << "05:50" << 350;
+        QTest::newRow("running 00:40 - 1") << "50" << false << 10 << -1 << "00:01" << 1;
+        QTest::newRow("running 01:10 - 1") << "2" << true << 50 << -1 << "00:10" << 10;
+    }
+    void minuteMoreOrLess()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, minutes);
+        QFETCH(int, ticksFirst);
+        QFETCH(int, change);
+        QFETCH(QString, shown);
+        QFETCH(int, left);
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = entry;
+        w.minutesUnit = minutes;
+        if (!entry.isEmpty())
+            c.SetCountdown();
+        if (ticksFirst > 0) {
+            c.StartCountdown();
+            for (int i = 0; i < ticksFirst; ++i)
+                c.Tick();
+        }
+        w.log.clear();
+        if (change > 0)
+            c.AddMinuteCommand();
+        else
+            c.TakeMinuteCommand();
+        QCOMPARE(w.log.first(), QStringLiteral("Blip"));
+        QCOMPARE(w.display(), shown);
+        QCOMPARE(c.SecondsLeft(), left);
+        QCOMPARE(w.running, ticksFirst > 0); // running or stopped, it stays so
+        QVERIFY(w.messages.isEmpty());
+        if (left == 0)
+            return;
+        // Every second of it is still counted by a tick, and the end comes
+        // from the last one.
+        c.StartCountdown();
+        QCOMPARE(ticksToEnd(c, w, 6100), left);
+        QCOMPARE(w.messages, QStringList{kTimeUp});
     }
 
     void messageIconsAndTitles()
@@ -315,11 +426,153 @@ private Q_SLOTS:
         QCOMPARE(w.messages, ended ? QStringList{kTimeUp} : QStringList{});
     }
 
+    // A window timer on a fake clock that, like Qt's, goes on 1000 ms from
+    // a late tick; the loop is blocked for a while in the middle. Brought
+    // back onto its whole seconds, the countdown ends on time; every tick
+    // takes one second and one TicToc, and the display is never ahead of
+    // the clock.
+    void stallIsRephased_data()
+    {
+        QTest::addColumn<int>("stallAt");
+        QTest::addColumn<int>("stallFor");
+        QTest::newRow("3 s at 15.5 s") << 15500 << 3000;
+        QTest::newRow("3 s at 15.999 s") << 15999 << 3000;
+        QTest::newRow("0.4 s at 1.9 s") << 1900 << 400;
+        QTest::newRow("asleep 20 s at 2.5 s") << 2500 << 20000;
+    }
+    void stallIsRephased()
+    {
+        QFETCH(int, stallAt);
+        QFETCH(int, stallFor);
+        FakeTimerWindow w;
+        qint64 now = 0;
+        Countdown c(w, [&now] { return now; });
+        w.minutesUnit = false;
+        w.entry = QStringLiteral("30");
+        c.SetCountdown();
+        c.StartCountdown();
+        qint64 next = 1000;
+        int ticks = 0;
+        while (w.running && ticks < 100) {
+            now = next >= stallAt && next < stallAt + stallFor ? stallAt + stallFor : next;
+            w.nextTicks.clear();
+            c.Tick();
+            ++ticks;
+            if (w.running)
+                QVERIFY2(c.SecondsLeft() * 1000 >= 30000 - now,
+                         qPrintable(QStringLiteral("%1 s left shown at %2 ms").arg(c.SecondsLeft()).arg(now)));
+            next = now + (w.nextTicks.isEmpty() ? 1000 : w.nextTicks.last());
+        }
+        QCOMPARE(now, qint64(30000));
+        QCOMPARE(w.messages, QStringList{kTimeUp});
+        QCOMPARE(w.log.count(QStringLiteral("TicToc")), ticks);
+    }
+
+    // After the end the display counts up, silently, from when the time
+    // was up, until Stop, Clear or a new time; the buzzer sounds once.
+    void overtime_data()
+    {
+        QTest::addColumn<QString>("endedBy");
+        QTest::newRow("Stop") << "Stop";
+        QTest::newRow("Clear") << "Clear";
+        QTest::newRow("a new time") << "Enter";
+    }
+    void overtime()
+    {
+        QFETCH(QString, endedBy);
+        FakeTimerWindow w;
+        qint64 now = 0;
+        Countdown c(w, [&now] { return now; });
+        w.overtime = true;
+        w.minutesUnit = false;
+        w.entry = QStringLiteral("2");
+        c.EnterKey();
+        now = 1000;
+        c.Tick();
+        now = 2000;
+        w.log.clear();
+        c.Tick();
+        QCOMPARE(w.messages, QStringList{kTimeUp});
+        QCOMPARE(
+            w.log,
+            (QStringList{"TicToc", "tick off", "Warning", "message Your Time Is Up! at 00:00", "Click", "tick on"}));
+        QVERIFY(c.InOvertime());
+        QCOMPARE(w.display(), QStringLiteral("+00:00"));
+        QCOMPARE(c.SecondsLeft(), 0);
+        QVERIFY(w.open);
+        QCOMPARE(c.SetAmount(), qint16(0));
+        // The box was up for 1.5 s: counted from the end, on its seconds.
+        now = 3500;
+        w.nextTicks.clear();
+        c.Tick();
+        QCOMPARE(w.display(), QStringLiteral("+00:01"));
+        QCOMPARE(w.nextTicks, QList<qint64>{500});
+        now = 65000;
+        c.Tick();
+        QCOMPARE(w.display(), QStringLiteral("+01:03"));
+        QCOMPARE(c.Minutes(), 1);
+        QCOMPARE(c.Seconds(), 3);
+        QVERIFY(!c.AddMinute());
+        QCOMPARE(w.log.count(QStringLiteral("TicToc")), 1);
+        QCOMPARE(w.log.count(QStringLiteral("Warning")), 1);
+
+        w.log.clear();
+        if (endedBy == QLatin1String("Stop")) {
+            c.StopCommand();
+        } else if (endedBy == QLatin1String("Clear")) {
+            c.ClearCommand();
+        } else {
+            w.entry = QStringLiteral("3");
+            c.EnterKey();
+        }
+        QVERIFY(!c.InOvertime());
+        QCOMPARE(w.messages, QStringList{kTimeUp});
+        QCOMPARE(w.display(), endedBy == QLatin1String("Enter") ? QStringLiteral("00:03") : QStringLiteral("00:00"));
+        QCOMPARE(w.running, endedBy == QLatin1String("Enter"));
+        c.Tick();
+        QVERIFY(!c.InOvertime());
+    }
+
+    // Countdowns begun (not resumed) are told, with their length; a recent
+    // time is set and started in one step.
+    void beginningsAndRecentTimes()
+    {
+        FakeTimerWindow w;
+        Countdown c(w);
+        w.entry = QStringLiteral("5");
+        c.EnterKey();
+        c.Tick();
+        c.StopCountdown();
+        c.StartCountdown(); // resumed
+        c.StopCountdown();
+        c.SetCountdown(); // reopened: Start still resumes
+        c.StartCountdown();
+        QCOMPARE(w.began, QList<int>{300});
+
+        c.StopCountdown();
+        w.entry = QStringLiteral("1:30");
+        c.SetCountdown();
+        c.AddMinute(); // before Start: what begins is 2:30
+        c.StartCountdown();
+        QCOMPARE(w.began, (QList<int>{300, 150}));
+
+        c.StartRecent(45); // while running: as Set would
+        QCOMPARE(w.messages, QStringList{kStopFirst});
+        c.StopCountdown();
+        w.log.clear();
+        c.StartRecent(45);
+        QCOMPARE(w.log, (QStringList{"TicToc", "tick on"}));
+        QCOMPARE(w.display(), QStringLiteral("00:45"));
+        QVERIFY(!w.open);
+        QCOMPARE(w.entry, QString());
+        QCOMPARE(w.began, (QList<int>{300, 150, 45}));
+        QCOMPARE(ticksToEnd(c, w, 100), 45);
+    }
+
     void stopStartAndClear()
     {
         FakeTimerWindow w;
         Countdown c(w);
-        w.minutes = QStringLiteral("03");
         w.entry = QStringLiteral("3");
         c.EnterKey();
         for (int i = 0; i < 43; ++i)

@@ -1,18 +1,23 @@
 // Projector mode through the real timer window (offscreen): the keys and
 // the double-click that enter and leave it, the time it shows on every
-// tick, Space for Start and Stop, the end written across the screen behind
-// the usual box, and the warning colour with its own small file.
+// tick, Space for Start and Stop, a minute more or less, the end written
+// above a real message box, the warning colour with its own small file,
+// overtime, and the ring or bar of the time left at two moments.
 #include "colors.h"
+#include "digitsmenu.h"
 #include "gui.h"
 #include "projectorview.h"
+#include "qtplatform.h"
 #include "recorders.h"
 #include "TeachingTimer.h"
+#include "translations.h"
 #include "warningdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -37,6 +42,18 @@ class TestProjector : public QObject {
                     return true;
         return false;
     }
+    // Whether a colour shows in the view at a point, or anywhere straight
+    // below one on the white panel (inside the band round it).
+    static QColor at(ProjectorView *view, QPoint p) { return view->grab().toImage().pixelColor(p); }
+    static bool below(ProjectorView *view, QPoint from, const QColor &color)
+    {
+        const QImage shot = view->grab().toImage();
+        const int panelEnd = shot.height() - int(0.04 * qMin(shot.width(), shot.height()));
+        for (int y = from.y(); y < panelEnd; ++y)
+            if (shot.pixelColor(from.x(), y) == color)
+                return true;
+        return false;
+    }
     bool projecting() const { return projector() && projector()->isVisible(); }
     void setSeconds(const char *amount)
     {
@@ -50,6 +67,9 @@ private Q_SLOTS:
     {
         static QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // English, as the program loads it (plural forms included).
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        InstallTranslations(*qApp, ProgramFolder(QStringLiteral(QUILLBOX_BUILT_DATA)), QLocale());
     }
     void init()
     {
@@ -141,6 +161,129 @@ private Q_SLOTS:
         QVERIFY(!w->tmrSec->isActive());
     }
 
+    void minuteKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("+") << int(Qt::Key_Plus) << "06:00";
+        QTest::newRow("Up") << int(Qt::Key_Up) << "06:00";
+        QTest::newRow("-") << int(Qt::Key_Minus) << "04:00";
+        QTest::newRow("Down") << int(Qt::Key_Down) << "04:00";
+    }
+    void minuteKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        w->txtMin->setText(QStringLiteral("5"));
+        w->cmdSet->click();
+        QTest::keyClick(w, Qt::Key_F11);
+        QTest::keyClick(projector(), Qt::Key(key));
+        QCOMPARE(projector()->text(), shown);
+        QCOMPARE(app->sound.played.last(), QStringLiteral("Blip.wav"));
+    }
+
+    // A real box in the middle of the screen: the end is written above it.
+    void endWrittenAboveTheBox()
+    {
+        QtMessageBoxes real;
+        TestApp live(nullptr, &real);
+        live.start();
+        live.ctx->windows.show(WindowId::Timer);
+        auto &timer = live.ctx->windows.get<TeachingTimer>();
+        timer.OptSec->setChecked(true);
+        timer.txtMin->setText(QStringLiteral("1"));
+        timer.cmdSet->click();
+        timer.EnterProjectorMode();
+        ProjectorView *view = timer.projector();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QRect box;
+        QString written;
+        QRectF where;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!shown || !shown->isVisible())
+                return;
+            box = QRect(view->mapFromGlobal(shown->frameGeometry().topLeft()), shown->frameGeometry().size());
+            written = view->text();
+            where = view->textRect();
+            shown->accept();
+        });
+        watcher.start(20);
+        timer.cmdStart->click();
+        timer.countdown().Tick();
+        QCOMPARE(written, QStringLiteral("Your Time Is Up!"));
+        QVERIFY(view->rect().contains(box));
+        QVERIFY2(!where.toRect().intersects(box),
+                 qPrintable(QStringLiteral("text %1,%2 %3x%4, box %5,%6 %7x%8")
+                                .arg(where.x())
+                                .arg(where.y())
+                                .arg(where.width())
+                                .arg(where.height())
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())));
+        QVERIFY(where.width() >= 0.6 * view->width()); // still large
+        QCOMPARE(view->text(), QStringLiteral("00:00"));
+    }
+
+    // Overtime projected: "+mm:ss" in the warning colour.
+    void overtimeProjected()
+    {
+        w->menu->actOvertime->trigger();
+        setSeconds("1");
+        w->EnterProjectorMode();
+        w->cmdStart->click();
+        w->countdown().Tick();
+        QCOMPARE(projector()->text(), QStringLiteral("+00:00"));
+        QVERIFY(inks(projector(), ToQColor(app->ctx->warning.color)));
+        QVERIFY(projector()->textRect().width() >= 0.8 * projector()->width());
+        QTest::keyClick(projector(), Qt::Key_Space); // Stop
+        QCOMPARE(projector()->text(), QStringLiteral("00:00"));
+        QVERIFY(!inks(projector(), ToQColor(app->ctx->warning.color)));
+    }
+
+    // The time left at a glance, full at Start and half gone half-way; the
+    // digits keep at least 80 % of the screen's width.
+    void glanceAtTwoMoments_data()
+    {
+        QTest::addColumn<QString>("glance");
+        QTest::newRow("ring") << "Ring";
+        QTest::newRow("bar") << "Bar";
+    }
+    void glanceAtTwoMoments()
+    {
+        QFETCH(QString, glance);
+        (glance == QLatin1String("Ring") ? w->menu->actGlanceRing : w->menu->actGlanceBar)->trigger();
+        setSeconds("4");
+        w->EnterProjectorMode();
+        ProjectorView *view = projector();
+        QVERIFY(view->textRect().width() >= 0.8 * view->width());
+        const QColor timer = ToQColor(BackgroundOf(w)); // the band's colour
+        const QColor spent((timer.red() + 765) / 4, (timer.green() + 765) / 4, (timer.blue() + 765) / 4);
+        // Ring: the middle of the right and left edges. Bar: a quarter and
+        // three quarters across the digits, anywhere below them.
+        const QRect text = view->textRect().toRect();
+        const QPoint early = glance == QLatin1String("Ring")
+            ? QPoint(view->width() - 3, view->height() / 2)
+            : QPoint(text.left() + 3 * text.width() / 4, text.bottom() + 2);
+        const QPoint late = glance == QLatin1String("Ring") ? QPoint(2, view->height() / 2)
+                                                            : QPoint(text.left() + text.width() / 4, text.bottom() + 2);
+        const auto shows = [&](QPoint p, const QColor &c) {
+            return glance == QLatin1String("Ring") ? at(view, p) == c : below(view, p, c);
+        };
+        w->cmdStart->click();
+        QVERIFY(shows(early, timer));
+        QVERIFY(shows(late, timer));
+        w->countdown().Tick();
+        w->countdown().Tick();
+        QCOMPARE(view->text(), QStringLiteral("00:02"));
+        QVERIFY(!shows(early, timer));
+        QVERIFY(shows(early, spent));
+        QVERIFY(shows(late, timer));
+    }
+
     void warningColourForTheLastSeconds()
     {
         const QByteArray timerFile = app->read(QStringLiteral("Settings/Settings.txt"));
@@ -151,7 +294,10 @@ private Q_SLOTS:
             auto *dialog = qobject_cast<WarningDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->chkWarning->setChecked(true);
+            dialog->spnSeconds->setValue(1);
+            QCOMPARE(dialog->spnSeconds->text(), QStringLiteral("1 second"));
             dialog->spnSeconds->setValue(2);
+            QCOMPARE(dialog->spnSeconds->text(), QStringLiteral("2 seconds"));
             dialog->cmdColor->click();
             dialog->accept();
         });

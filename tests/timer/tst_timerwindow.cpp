@@ -85,14 +85,19 @@ private Q_SLOTS:
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Vaduridev Odedo"));
         QCOMPARE(w->size(), QSize(557, 359));
-        QCOMPARE(w->lblMin->geometry(), QRect(32, 104, 217, 185));
+        // The digits stand where they always stood, in a group of their own.
+        const auto onWindow = [this](QWidget *c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
+        QCOMPARE(onWindow(w->lblMin), QRect(32, 104, 217, 185));
+        QCOMPARE(onWindow(w->lblTime), QRect(240, 104, 65, 185));
+        QCOMPARE(onWindow(w->lblSec), QRect(304, 104, 225, 185));
+        QCOMPARE(onWindow(w->Shape1), QRect(31, 104, 497, 185));
         QCOMPARE(w->cmdStop->geometry(), QRect(416, 304, 113, 49));
         QVERIFY(w->OptMin->isChecked());
         QCOMPARE(display(), QStringLiteral("00:00"));
         QCOMPARE(QApplication::focusWidget(), w->txtMin);
         // A sizable window whose controls keep their places.
         w->resize(900, 700);
-        QCOMPARE(w->lblMin->geometry(), QRect(32, 104, 217, 185));
+        QCOMPARE(onWindow(w->lblMin), QRect(32, 104, 217, 185));
     }
 
     void enterSetsAndStarts()

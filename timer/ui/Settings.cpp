@@ -5,6 +5,7 @@
 #include "context.h"
 #include "frmSound.h"
 #include "TeachingTimer.h"
+#include "timerextrafiles.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -22,6 +23,7 @@ void Register(AppContext &ctx)
     ctx.settingsFiles.add(kWarningFile, [&ctx] { return WriteWarningSettings(ctx.warning); },
                           {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The warning color"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "warning color settings")});
+    TimerExtraFiles::Register(ctx);
 }
 
 void ApplyToTimerWindow(const TimerSettings &s, TeachingTimer &timer)
@@ -44,6 +46,9 @@ void LoadTimerSettings(AppContext &ctx)
             return read.has_value();
         },
         [&ctx] {
+            // The recent times and display options are in memory before
+            // the window that shows them is made.
+            TimerExtraFiles::Load(ctx);
             const TimerSettings &s = ctx.timerSettings;
             ApplyToTimerWindow(s, ctx.windows.get<TeachingTimer>());
             ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(s.BackColor);

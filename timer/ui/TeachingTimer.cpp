@@ -4,37 +4,27 @@
 #include "colortargets.h"
 #include "context.h"
 #include "controls.h"
+#include "digitsmenu.h"
 #include "frmSound.h"
 #include "projectorview.h"
 #include "Settings.h"
 #include "ShellActions.h"
 #include "SoundFunctions.h"
+#include "timedigits.h"
+#include "timerextrafiles.h"
 #include "twips.h"
 #include "warningdialog.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
-
-namespace {
-
-QLabel *digits(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = Named<QLabel>(parent, name, text, DesignFont(QStringLiteral("Arial"), 123.75, true));
-    l->setAlignment(Qt::AlignCenter);
-    PaintBackground(l, RgbValue(255, 255, 255));
-    return l;
-}
-
-} // namespace
 
 TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
 {
@@ -75,17 +65,12 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     cmdSet = Named<QPushButton>(this, "cmdSet", tr("Set"), DesignFont(QStringLiteral("Arial Black"), 18));
     PlaceTwips(cmdSet, 6120, 960, 1815, 495);
 
-    // The outline lies beneath the digits it frames.
-    Shape1 = Named<QFrame>(this, "Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    PlaceTwips(Shape1, 465, 1560, 7455, 2775);
-    lblMin = digits(this, "lblMin", QStringLiteral("00"));
-    PlaceTwips(lblMin, 480, 1560, 3255, 2775);
-    lblTime = digits(this, "lblTime", QStringLiteral(":"));
-    PlaceTwips(lblTime, 3600, 1560, 975, 2775);
-    lblSec = digits(this, "lblSec", QStringLiteral("00"));
-    PlaceTwips(lblSec, 4560, 1560, 3375, 2775);
-    sayTimeLeft();
+    fraDigits = new TimeDigits(this);
+    fraDigits->setSpoken([this] { return SpokenTime(); });
+    lblMin = fraDigits->lblMin;
+    lblTime = fraDigits->lblTime;
+    lblSec = fraDigits->lblSec;
+    Shape1 = fraDigits->Shape1;
 
     cmdStart = Named<QPushButton>(this, "cmdStart", tr("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
     PlaceTwips(cmdStart, 480, 4560, 1575, 735);
@@ -106,35 +91,32 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
 
     SetBackColor(RgbValue(0, 0, 255));
 
-    connect(tmrSec, &QTimer::timeout, this, [this] { m_countdown.Tick(); });
+    connect(tmrSec, &QTimer::timeout, this, [this] {
+        if (tmrSec->interval() != 1000)
+            tmrSec->start(1000); // a tick brought back onto its second: the beat goes on from it
+        m_countdown.Tick();
+    });
     connect(cmdSet, &QPushButton::clicked, this, [this] { m_countdown.SetCommand(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { m_countdown.StartCommand(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { m_countdown.StopCommand(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { m_countdown.ClearCommand(); });
     txtMin->installEventFilter(this);
 
-    // Projector mode and the warning colour, from the keyboard and from
-    // the digits' own menu.
-    auto *projector = new QAction(tr("Projector Mode"), this);
-    projector->setObjectName(QStringLiteral("actProjector"));
-    projector->setShortcut(Qt::Key_F11);
-    projector->setShortcutContext(Qt::WindowShortcut);
-    connect(projector, &QAction::triggered, this, [this] {
-        if (m_projector && m_projector->isVisible())
-            LeaveProjectorMode(); // F11 leaves as it entered
-        else
-            EnterProjectorMode();
-    });
-    auto *warning = new QAction(tr("Warning Color..."), this);
-    warning->setObjectName(QStringLiteral("actWarning"));
-    connect(warning, &QAction::triggered, this, [this] { ChooseWarning(); });
-    addAction(projector);
-    for (QLabel *digits : {lblMin, lblTime, lblSec}) {
-        digits->addActions({projector, warning});
-        digits->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The digits' menu; its minute and projector commands are keys of the
+    // whole window as well. F1 is Help, as everywhere on the desktop.
+    menu = new DigitsMenu(ctx, *this);
+    addActions({menu->actAddMinute, menu->actTakeMinute, menu->actProjector});
+    fraDigits->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fraDigits, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { menu->popup(fraDigits->mapToGlobal(at)); });
+    for (QLabel *digits : {lblMin, lblTime, lblSec})
         digits->installEventFilter(this);
-    }
-    m_digitColor = lblMin->palette().color(QPalette::WindowText);
+    auto *help = new QAction(tr("Help"), this);
+    help->setObjectName(QStringLiteral("actHelp"));
+    help->setShortcut(Qt::Key_F1);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); });
+    addAction(help);
     FinishButtons(this);
 }
 
@@ -199,6 +181,31 @@ bool TeachingTimer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Keys no control took: Space starts or stops with the focus on the digits
+// or on no control; Up and Down add or take a minute on the digits. On a
+// button or an option these keys keep their usual meaning.
+void TeachingTimer::keyPressEvent(QKeyEvent *event)
+{
+    const QWidget *focus = focusWidget();
+    const bool onDigits = focus == fraDigits;
+    if (event->key() == Qt::Key_Space && (!focus || onDigits))
+        StartOrStop();
+    else if (event->key() == Qt::Key_Up && onDigits)
+        m_countdown.AddMinuteCommand();
+    else if (event->key() == Qt::Key_Down && onDigits)
+        m_countdown.TakeMinuteCommand();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TeachingTimer::StartOrStop()
+{
+    if (ticking())
+        m_countdown.StopCommand();
+    else
+        m_countdown.StartCommand();
+}
+
 void TeachingTimer::Toolbar1_ButtonClick(const QString &key)
 {
     using namespace ShellActions;
@@ -240,28 +247,42 @@ void TeachingTimer::ChooseBackColor()
     m_ctx.SharedBackColor = color;
 }
 
-QString TeachingTimer::minutesText() const { return lblMin->text(); }
-QString TeachingTimer::secondsText() const { return lblSec->text(); }
-void TeachingTimer::setMinutesText(const QString &text)
+// The one place a new time arrives: the digits, the projected time, the
+// warning colour and a listening screen reader all follow it.
+void TeachingTimer::showTime(const QString &minutes, const QString &seconds)
 {
-    lblMin->setText(text);
-    showTime();
+    fraDigits->showTime(minutes, seconds, m_countdown.InOvertime());
+    if (m_projector) {
+        m_projector->setTime(minutes, seconds);
+        m_projector->setGlance(m_ctx.display.glance, glanceLeft());
+    }
+    ShowWarningColor();
 }
 
-void TeachingTimer::setSecondsText(const QString &text)
+QString TeachingTimer::SpokenTime() const
 {
-    lblSec->setText(text);
-    showTime();
+    const QString minutes = tr("%n minute(s)", nullptr, m_countdown.Minutes());
+    const QString seconds = tr("%n second(s)", nullptr, m_countdown.Seconds());
+    if (m_countdown.InOvertime())
+        return tr("Past the end: %1 %2").arg(minutes, seconds);
+    return tr("Time left: %1 %2").arg(minutes, seconds);
 }
 
-// A screen reader reads the digits as the time left, not as "04" ":" "59".
-void TeachingTimer::sayTimeLeft()
+// How much of the ring or bar is left: all of it until the countdown is
+// set, none past the end.
+qreal TeachingTimer::glanceLeft() const
 {
-    const auto amount = [](const QString &digits) { return QString::number(CountdownNumber(digits).value_or(0)); };
-    const QString said = tr("Time left: %1 minutes %2 seconds").arg(amount(lblMin->text()), amount(lblSec->text()));
-    for (QLabel *digits : {lblMin, lblTime, lblSec})
-        digits->setAccessibleName(said);
+    if (m_countdown.FullSeconds() <= 0 || m_countdown.InOvertime())
+        return m_countdown.InOvertime() ? 0 : 1;
+    return qreal(m_countdown.SecondsLeft()) / m_countdown.FullSeconds();
 }
+
+void TeachingTimer::ShowDisplayOptions()
+{
+    if (m_projector)
+        m_projector->setGlance(m_ctx.display.glance, glanceLeft());
+}
+
 bool TeachingTimer::entryOpen() const { return txtMin->isEnabled(); }
 void TeachingTimer::setEntryOpen(bool open) { txtMin->setEnabled(open); }
 QString TeachingTimer::entryText() const { return txtMin->text(); }
@@ -269,19 +290,31 @@ void TeachingTimer::setEntryText(const QString &text) { txtMin->setText(text); }
 bool TeachingTimer::minutesSelected() const { return OptMin->isChecked(); }
 bool TeachingTimer::ticking() const { return tmrSec->isActive(); }
 
-// The screen stays awake exactly while the countdown runs.
+// The screen stays awake exactly while the countdown runs. A countdown
+// that starts from a control takes the focus to Stop (the entry box it
+// came from may just have been locked); on the digits the focus stays, so
+// that Space stops again.
 void TeachingTimer::setTicking(bool on)
 {
     if (on && !tmrSec->isActive())
-        tmrSec->start();
+        tmrSec->start(1000);
     else if (!on)
         tmrSec->stop();
+    if (on)
+        if (const QWidget *focus = focusWidget(); focus && focus != fraDigits)
+            cmdStop->setFocus();
     if (ScreenAwake *awake = m_ctx.platform.screenAwake) {
         if (on)
             awake->hold(tr("A countdown is running"));
         else
             awake->release();
     }
+}
+
+void TeachingTimer::nextTickIn(qint64 ms)
+{
+    if (tmrSec->isActive())
+        tmrSec->start(int(std::clamp<qint64>(ms, 1, 2000)));
 }
 
 void TeachingTimer::message(const QString &text, const QString &title, MessageIcon icon)
@@ -291,8 +324,8 @@ void TeachingTimer::message(const QString &text, const QString &title, MessageIc
     m_ctx.platform.messages.show(projecting ? static_cast<QWidget *>(m_projector) : this, text, title, icon);
 }
 
-// Projected, the end is written across the screen behind the usual box;
-// once the box is closed the screen shows 00:00 again.
+// Projected, the end is written across the top of the screen, above the
+// usual box; once the box is closed the screen shows the time again.
 void TeachingTimer::timeUp(const QString &text, const QString &title)
 {
     if (m_projector)
@@ -300,37 +333,6 @@ void TeachingTimer::timeUp(const QString &text, const QString &title)
     message(text, title, MessageIcon::None);
     if (m_projector)
         m_projector->setBanner(QString());
-}
-
-void TeachingTimer::EnterProjectorMode()
-{
-    if (!m_projector) {
-        m_projector = new ProjectorView(this);
-        connect(m_projector, &ProjectorView::leaveRequested, this, [this] { LeaveProjectorMode(); });
-        connect(m_projector, &ProjectorView::startOrStopRequested, this, [this] {
-            if (ticking())
-                m_countdown.StopCommand();
-            else
-                m_countdown.StartCommand();
-        });
-    }
-    m_projector->setFrameColor(ToQColor(BackgroundOf(this)));
-    showTime();
-    if (const QScreen *on = screen())
-        m_projector->setGeometry(on->geometry());
-    m_projector->showFullScreen();
-    m_projector->raise();
-    m_projector->activateWindow();
-    m_projector->setFocus();
-}
-
-void TeachingTimer::LeaveProjectorMode()
-{
-    if (!m_projector || !m_projector->isVisible())
-        return;
-    m_projector->hide();
-    if (isVisible())
-        activateWindow();
 }
 
 void TeachingTimer::ChooseWarning()
@@ -343,33 +345,15 @@ void TeachingTimer::ChooseWarning()
     ShowWarningColor();
 }
 
-// Every change of the digits reaches the screen reader, the projected time
-// and the warning colour.
-void TeachingTimer::showTime()
-{
-    sayTimeLeft();
-    if (m_projector)
-        m_projector->setTime(lblMin->text(), lblSec->text());
-    ShowWarningColor();
-}
-
+// The warning colour in the last seconds, and past the end.
 void TeachingTimer::ShowWarningColor()
 {
-    const double left = CountdownNumber(lblMin->text()).value_or(0) * 60 + CountdownNumber(lblSec->text()).value_or(0);
-    const bool warn = ShowsWarning(m_ctx.warning, left);
-    const QColor color = warn ? ToQColor(m_ctx.warning.color) : m_digitColor;
+    std::optional<QColor> ink;
+    if (m_countdown.InOvertime() || ShowsWarning(m_ctx.warning, m_countdown.SecondsLeft()))
+        ink = ToQColor(m_ctx.warning.color);
+    fraDigits->setInk(ink);
     if (m_projector)
-        m_projector->setDigitColor(color);
-    // The digits' palette is touched only once a warning has shown, so that
-    // without one the window is exactly as it always was.
-    if (warn == m_warningShown)
-        return;
-    m_warningShown = warn;
-    for (QLabel *digits : {lblMin, lblTime, lblSec}) {
-        QPalette p = digits->palette();
-        p.setColor(QPalette::WindowText, color);
-        digits->setPalette(p);
-    }
+        m_projector->setDigitColor(fraDigits->ink());
 }
 
 void TeachingTimer::play(TimerSound sound) { SoundFunctions::Play(m_ctx, sound); }
@@ -379,3 +363,11 @@ bool TeachingTimer::soundOn() const { return IsSet(m_ctx.timerSettings.SoundOn);
 // The chooser's options are the live selection, confirmed or not; it is
 // created hidden from the settings when it does not exist.
 BuzzerChoice TeachingTimer::buzzer() { return m_ctx.windows.get<frmSound>().Selection(); }
+
+bool TeachingTimer::countsOvertime() const { return m_ctx.display.overtime; }
+
+void TeachingTimer::countdownBegan(int seconds)
+{
+    if (m_ctx.recentTimes.add(seconds))
+        TimerExtraFiles::SaveRecentTimes(m_ctx);
+}

@@ -21,7 +21,10 @@ WarningDialog::WarningDialog(AppContext &ctx, const WarningSettings &initial, QW
     spnSeconds->setObjectName(QStringLiteral("spnSeconds"));
     spnSeconds->setRange(1, 99);
     spnSeconds->setValue(initial.seconds);
-    spnSeconds->setSuffix(tr(" seconds"));
+    // "1 second", "2 seconds": the word follows the number.
+    const auto unit = [this](int seconds) { spnSeconds->setSuffix(tr(" second(s)", nullptr, seconds)); };
+    connect(spnSeconds, &QSpinBox::valueChanged, this, unit);
+    unit(initial.seconds);
     cmdColor = new QPushButton(this);
     cmdColor->setObjectName(QStringLiteral("cmdColor"));
     cmdColor->setAccessibleName(tr("Warning color"));

@@ -65,7 +65,6 @@ frmClass::frmClass(AppContext &ctx) : m_ctx(ctx)
     txtTotal->setMaximumWidth(90);
     lblTotal->setBuddy(txtTotal);
     auto *hint = Named<QLabel>(client, "lblTotalHint", tr("(the grade calculator's total)"), promptFont);
-    hint->setEnabled(false);
 
     Students = new ClassTable(StudentRows, Edits, client);
     Students->setFont(DesignFont(QStringLiteral("Arial"), 12));

@@ -5,9 +5,11 @@
 // question before unsaved changes are closed away.
 #include "classmodel.h"
 #include "classtable.h"
+#include "controls.h"
 #include "documents.h"
 #include "frmClass.h"
 #include "frmMake.h"
+#include "frmMenu.h"
 #include "gui.h"
 #include "letterchart.h"
 #include "recorders.h"
@@ -209,6 +211,19 @@ private Q_SLOTS:
         // Print... goes to the printer the teacher picks (here a PDF).
         w->commands().print->trigger();
         QCOMPARE(pdfText(app->file(QStringLiteral("chosen printer.pdf"))), text);
+    }
+
+    // Quillbox ending with the launcher's Exit asks too; kept, the class
+    // stays as it was.
+    void theQuestionWhenQuillboxEnds()
+    {
+        paste(QStringLiteral("Ann\t3\n"));
+        app->messages.saveAnswers.push_back(SaveChoice::Cancel);
+        ToolbarButton(app->ctx->windows.get<frmMenu>().Toolbar1, QStringLiteral("Exit"))->trigger();
+        QCOMPARE(app->messages.asked.size(), size_t(1));
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isWindowModified());
+        QCOMPARE(shown(*w), QStringList{"Ann|3|85|B"});
     }
 
     // Closing a class with changes not yet saved asks first.

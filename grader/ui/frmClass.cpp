@@ -99,6 +99,8 @@ frmClass::frmClass(AppContext &ctx) : m_ctx(ctx)
     auto *right = new QVBoxLayout;
     right->addWidget(summaryFrame);
     right->addWidget(chartFrame, 1);
+    // In the grader's colour, as its window and frames are.
+    m_painted = {this, lblTotal, hint, summaryFrame, chartFrame};
     auto *columns = new QHBoxLayout(client);
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
@@ -135,6 +137,10 @@ frmClass::frmClass(AppContext &ctx) : m_ctx(ctx)
     startAfresh({});
     FinishButtons(this);
 }
+
+// The undo stack, going with the window's children, says it is clean once
+// more: by then there is no window to show it.
+frmClass::~frmClass() { Edits->disconnect(this); }
 
 void frmClass::Form_Load() { followGrader(); }
 
@@ -271,10 +277,7 @@ void frmClass::followGrader()
     }
     if (g.backColor != m_color) {
         m_color = g.backColor;
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{this, lblTotal, findChild<QWidget *>(QStringLiteral("FrameSummary")),
-                                              findChild<QWidget *>(QStringLiteral("FrameChart")),
-                                              findChild<QWidget *>(QStringLiteral("lblTotalHint"))})
+        for (QWidget *w : m_painted)
             PaintBackground(w, m_color);
     }
 }

@@ -25,6 +25,7 @@ class frmClass : public QMainWindow {
 public:
     static constexpr WindowId Id = WindowId::Class;
     explicit frmClass(AppContext &ctx);
+    ~frmClass() override;
 
     void Form_Load();
 
@@ -85,6 +86,7 @@ private:
     QString m_path;
     QString m_savedTotal; // the total the class was opened or saved with
     qint32 m_color = 0;
+    std::vector<QWidget *> m_painted;
     QTimer m_follow;
     QTimer m_summaryDue;
 };

@@ -120,6 +120,9 @@ QVariant ClassModel::data(const QModelIndex &index, int role) const
 
 QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The empty row for the next student is numbered with a star.
+    if (orientation == Qt::Vertical && section == int(m_rows.size()) && role == Qt::DisplayRole)
+        return QStringLiteral("*");
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)

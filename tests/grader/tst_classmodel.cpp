@@ -65,6 +65,8 @@ private Q_SLOTS:
             QVERIFY(!m->index(0, c).data(ClassModel::ProblemRole).isValid());
         }
         QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Percent"));
+        QCOMPARE(m->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+        QCOMPARE(m->headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
         QVERIFY(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
         QVERIFY(m->flags(m->index(3, 1)) & Qt::ItemIsEditable);
         QVERIFY(!(m->flags(m->index(0, 3)) & Qt::ItemIsEditable));

@@ -10,6 +10,7 @@
 #include "translations.h"
 
 #include <cstdio>
+#include <cstring>
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -28,7 +29,12 @@ int main(int argc, char *argv[])
         return commandLine.exitCode;
     }
 
-    QApplication app(argc, argv);
+    // Qt reads its own options (-platform, -style, ...) from what it is
+    // given; what follows "--" is not for it.
+    int qtArgc = 1;
+    while (qtArgc < argc && std::strcmp(argv[qtArgc], "--") != 0)
+        ++qtArgc;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("quillbox"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
 

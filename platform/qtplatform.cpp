@@ -29,6 +29,9 @@ void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &ti
     QMessageBox box(over ? over : owner);
     box.setWindowTitle(title);
     box.setText(text);
+    // A screen reader announces an alert by its title and description; the
+    // message would otherwise be only in a label inside it.
+    box.setAccessibleDescription(text);
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

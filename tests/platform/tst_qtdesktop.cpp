@@ -3,6 +3,7 @@
 // file) and where a message box appears when its owner is hidden.
 #include "qtplatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -86,6 +87,30 @@ private Q_SLOTS:
                                             : QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((seenAt - expected).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(seenAt.x()).arg(seenAt.y())));
+    }
+
+    // A screen reader says the alert's title and then its description: the
+    // message itself.
+    void alertIsDescribedByItsMessage()
+    {
+        QWidget owner;
+        owner.show();
+        QString name, description;
+        QAccessible::Role role = QAccessible::NoRole;
+        QTimer::singleShot(50, this, [&] {
+            if (auto *box = QApplication::activeModalWidget()) {
+                QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box);
+                role = alert->role();
+                name = alert->text(QAccessible::Name);
+                description = alert->text(QAccessible::Description);
+                box->close();
+            }
+        });
+        QtMessageBoxes().show(&owner, QStringLiteral("Your Time Is Up!"), QStringLiteral("Vaduridev Odedo"),
+                              MessageIcon::Information);
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, QStringLiteral("Vaduridev Odedo"));
+        QCOMPARE(description, QStringLiteral("Your Time Is Up!"));
     }
 };
 

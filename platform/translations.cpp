@@ -23,7 +23,13 @@ bool install(QCoreApplication &app, const QLocale &locale, const QString &name, 
 bool InstallTranslations(QCoreApplication &app, const ProgramFolder &folder, const QLocale &locale)
 {
     install(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return install(app, locale, QStringLiteral("quillbox"), folder.file(QStringLiteral("\\translations")));
+    const QString ours = folder.file(QStringLiteral("\\translations"));
+    if (install(app, locale, QStringLiteral("quillbox"), ours))
+        return true;
+    // A language without a translation reads the texts as written, with
+    // English plural forms.
+    install(app, QLocale(QLocale::English), QStringLiteral("quillbox"), ours);
+    return false;
 }
 
 QString LocalHelpFile(const ProgramFolder &folder, const QString &backslashPath)

@@ -1,7 +1,8 @@
 // The teacher's language: the program's own texts from the translations in
 // the installed data, and Qt's own (the message box's OK, the file and
-// print dialogs) from Qt's. The texts as written are English, so English
-// and the C locale need no file. The settings files are never translated.
+// print dialogs) from Qt's. The texts as written are English; English's
+// own file gives only the plural forms of texts counted with %n ("1
+// problem", "25 problems"). The settings files are never translated.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,7 @@ class QCoreApplication;
 class QLocale;
 
 // Installs the translators for a locale into the application; true when the
-// program's own texts were found for it.
+// program's own texts were found in its language (English included).
 bool InstallTranslations(QCoreApplication &app, const ProgramFolder &folder, const QLocale &locale);
 
 // The help page in the language of the default locale when the data holds

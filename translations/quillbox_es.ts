@@ -41,6 +41,13 @@
         <source>Markwell 3.0 Grade Card</source>
         <translation>Tabla de notas de Markwell 3.0</translation>
     </message>
+    <message numerus="yes">
+        <source>Markwell 3.0 Grade Card – %n problem(s)</source>
+        <translation>
+            <numerusform>Tabla de notas de Markwell 3.0 – %n problema</numerusform>
+            <numerusform>Tabla de notas de Markwell 3.0 – %n problemas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GradeListCommands</name>
@@ -191,10 +198,6 @@ Descripción:%2</translation>
     <message>
         <source>The printer could not finish the document.</source>
         <translation>La impresora no pudo terminar el documento.</translation>
-    </message>
-    <message>
-        <source>Markwell 3.0 Grade Card</source>
-        <translation>Tabla de notas de Markwell 3.0</translation>
     </message>
 </context>
 <context>

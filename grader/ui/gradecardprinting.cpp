@@ -36,9 +36,11 @@ void TellTotalNeeded(AppContext &ctx, QWidget *owner)
 void PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
 {
     frmCard &card = ctx.windows.get<frmCard>();
-    const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card")
-        + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
-    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, printer);
+    const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card");
+    const PrintJob job{QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card – %n problem(s)",
+                                                   nullptr, ctx.grader.problemTotal),
+                       QCoreApplication::translate("GradeListCommands", "Grade Card.pdf")};
+    PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, job, printer);
 }
 
 } // namespace GradeCardPrinting

@@ -191,8 +191,10 @@ private Q_SLOTS:
         typeAndEnter(w->txtTotalNum, QStringLiteral("3"));
         press("Print");
         QCOMPARE(printer.log.count(QStringLiteral("end")), 1);
-        const QString title = QStringLiteral("Markwell 3.0 Grade Card     ") + ShellActions::MarkwellProductUrl;
+        const QString title = QStringLiteral("Markwell 3.0 Grade Card");
         QCOMPARE(printer.log.printedTexts().first(), title);
+        QVERIFY(printer.jobs.back().title.startsWith(QStringLiteral("Markwell 3.0 Grade Card – 3 problem")));
+        QCOMPARE(printer.jobs.back().fileName, QStringLiteral("Grade Card.pdf"));
         QVERIFY(printer.log.texts().first().endsWith(QLatin1String("] 12 underline")));
         QVERIFY(printer.log.texts().last().endsWith(QLatin1String("] 14")));
         QVERIFY(printer.log.printedTexts().contains(QStringLiteral("Letter Grade")));

@@ -87,7 +87,12 @@ public:
 // A printer whose every job lands in one log.
 class RecordingPrinter final : public PrinterSeam {
 public:
-    std::unique_ptr<PageSurface> open() override { return std::make_unique<RecordingPage>(log, 11000, 15000); }
+    std::unique_ptr<PageSurface> open(const PrintJob &job) override
+    {
+        jobs.push_back(job);
+        return std::make_unique<RecordingPage>(log, 11000, 15000);
+    }
+    std::vector<PrintJob> jobs;
     PageLog log;
 };
 

@@ -1,6 +1,6 @@
 // Where the two tools meet: what every window is handed, that is the
-// desktop seams, the window registry, and the application-wide values of
-// both tools that live for the whole run.
+// desktop seams, the window registry, the application-wide values of both
+// tools that live for the whole run, and the web addresses they link to.
 #pragma once
 
 #include "graderstate.h"
@@ -8,6 +8,7 @@
 #include "seams.h"
 #include "timersettingsformat.h"
 #include "warningsettings.h"
+#include "webpages.h"
 #include "windowregistry.h"
 
 #include <vector>
@@ -21,6 +22,7 @@ struct AppContext {
     qint32 SharedBackColor = 0;
     TimerSettings timerSettings;
     WarningSettings warning;
+    WebAddresses web = WebAddresses::Configured();
 
     // Both settings files are read once, as the program starts; from then
     // on what is in memory is what the teacher set.

@@ -74,6 +74,16 @@ QAction *ToolbarButton(QToolBar *toolbar, const QString &key)
     return nullptr;
 }
 
+void AddCloseKeys(QWidget *window, std::function<void()> close)
+{
+    auto *action = new QAction(window);
+    action->setObjectName(QStringLiteral("actCloseKeys"));
+    action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, std::move(close));
+    window->addAction(action);
+}
+
 void SetBorder(QWidget *window, Border border)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -54,7 +54,6 @@ private:
         QPointer<QWidget> instance;
         bool shownBefore = false;
         bool closing = false;
-        bool awaitingFrame = false; // centred once more when the desktop frames it
     };
     static size_t index(WindowId id) { return size_t(id); }
     std::array<Entry, size_t(WindowId::Count)> m_windows;

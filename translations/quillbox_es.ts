@@ -363,6 +363,15 @@ Se guardó una copia del archivo como %1.</translation>
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>%1
+(This copy of Quillbox has no web address for this page.)</source>
+        <translation>%1
+(Esta copia de Quillbox no tiene la dirección web de esta página.)</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Warning: this program is protected by copyright law.

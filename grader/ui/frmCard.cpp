@@ -49,7 +49,7 @@ void frmCard::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
         close();
 }

@@ -5,7 +5,6 @@
 #include "frmMake.h"
 #include "listprinting.h"
 #include "numbers.h"
-#include "ShellActions.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

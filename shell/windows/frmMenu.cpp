@@ -109,7 +109,7 @@ void frmMenu::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
         // Ends at once: no window's closing steps run, nothing is saved.
         QCoreApplication::exit(0);

@@ -12,7 +12,6 @@
 #include "gradesettingsformat.h"
 #include "gui.h"
 #include "recorders.h"
-#include "ShellActions.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -87,7 +86,7 @@ private Q_SLOTS:
         QTest::keyClick(w, Qt::Key_F1);
         QCOMPARE(app->desktop.help.size(), 1);
         QTest::keyClick(w, Qt::Key_F9);
-        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QCOMPARE(app->desktop.help.size(), 2);
         QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
         QTest::keyClick(w, Qt::Key_F6);
         QVERIFY(!settingsFile().isEmpty());
@@ -180,8 +179,7 @@ private Q_SLOTS:
 
         ToolbarButton(card.Toolbar1, QStringLiteral("Help"))->trigger();
         ToolbarButton(card.Toolbar1, QStringLiteral("Website"))->trigger();
-        QCOMPARE(app->desktop.help.size(), 1);
-        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QCOMPARE(app->desktop.help.size(), 2);
         ToolbarButton(card.Toolbar1, QStringLiteral("Exit"))->trigger();
         QVERIFY(!app->ctx->windows.exists(WindowId::Card));
     }

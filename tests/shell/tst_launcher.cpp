@@ -11,7 +11,6 @@
 #include "gradesettingsformat.h"
 #include "gui.h"
 #include "recorders.h"
-#include "ShellActions.h"
 #include "TeachingTimer.h"
 #include "timersettingsformat.h"
 
@@ -191,7 +190,7 @@ private Q_SLOTS:
         ToolbarButton(menu->Toolbar1, QStringLiteral("Help"))->trigger();
         QCOMPARE(app->desktop.help, QStringList{app->file(QStringLiteral("Help/Quillbox.html"))});
         ToolbarButton(menu->Toolbar1, QStringLiteral("Website"))->trigger();
-        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QCOMPARE(app->desktop.help.last(), app->file(QStringLiteral("Help/Quillbox.html#about")));
         QVERIFY(!ToolbarButton(menu->Toolbar1, QStringLiteral("Timer")));
         QVERIFY(app->sound.played.isEmpty());
         const QStringList captions{"Help", "Website", "Exit"};

@@ -48,7 +48,11 @@ public:
 class RecordingDesktop final : public Desktop {
 public:
     void openWebPage(const QString &address) override { pages << address; }
-    void showHelp(const QString &path, QWidget *) override { help << path; }
+    // The path, and "#section" when a section was asked for.
+    void showHelp(const QString &path, QWidget *, const QString &section) override
+    {
+        help << (section.isEmpty() ? path : path + QLatin1Char('#') + section);
+    }
     QStringList pages;
     QStringList help;
 };

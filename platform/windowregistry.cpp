@@ -50,6 +50,8 @@ QWidget *WindowRegistry::touch(WindowId id)
     e.instance = w;
     e.shownBefore = false;
     e.closing = false;
+    if (m_created)
+        m_created(id, w);
     // Known before the load step runs, so a load step that touches its own
     // window finds this instance rather than making a second one.
     e.load(w);

@@ -38,6 +38,7 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(Toolbar1, 0, 0, 8085, 870);
     setTabOrder(ListView1, Toolbar1);
     PaintBackground(this, kButtonFace);
+    AddCloseKeys(this, [this] { close(); });
 }
 
 void frmCard::SetBackColor(qint32 color) { PaintBackground(this, color); }

@@ -73,6 +73,7 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
     connect(cmdSave, &QPushButton::clicked, this, &frmLetterGrade::cmdSave_Click);
     connect(cmdDefault, &QPushButton::clicked, this, &frmLetterGrade::FillDialogDefaults);
     connect(cmdExit, &QPushButton::clicked, this, &frmLetterGrade::cmdExit_Click);
+    AddCloseKeys(this, [this] { cmdExit_Click(); });
     FinishButtons(this);
 }
 

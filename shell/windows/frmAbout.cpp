@@ -71,6 +71,7 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     PaintBackground(Label2, kButtonFace); // the notice keeps its own colour
 
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+    AddCloseKeys(this, [this] { close(); }); // as the close box: nothing is saved
     FinishButtons(this);
 }
 

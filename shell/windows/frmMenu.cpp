@@ -7,9 +7,9 @@
 #include "Settings.h"
 #include "ShellActions.h"
 #include "SoundFunctions.h"
+#include "startup.h"
 #include "twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,6 +111,5 @@ void frmMenu::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Website"))
         WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
-        // Ends at once: no window's closing steps run, nothing is saved.
-        QCoreApplication::exit(0);
+        EndQuillbox(m_ctx);
 }

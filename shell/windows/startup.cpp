@@ -7,13 +7,16 @@
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "frmSound.h"
+#include "sharedkeys.h"
 #include "TeachingTimer.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 void DefineWindows(AppContext &ctx)
 {
     WindowRegistry &w = ctx.windows;
+    w.onCreated([&ctx](WindowId id, QWidget *window) { AddSharedKeys(ctx, id, window); });
     w.define<frmMenu>(ctx);
     w.define<frmAbout>(ctx);
     w.define<frmMake>(ctx);
@@ -28,4 +31,10 @@ void StartQuillbox(AppContext &ctx)
     ctx.windows.show<frmMenu>();
     ctx.windows.get<frmMenu>().cmdTimer->setFocus();
     ctx.TellWhatWaits(&ctx.windows.get<frmMenu>());
+}
+
+void EndQuillbox(AppContext &ctx)
+{
+    Q_UNUSED(ctx);
+    QCoreApplication::exit(0);
 }

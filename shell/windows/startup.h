@@ -14,3 +14,7 @@ void DefineWindows(AppContext &ctx);
 // Start-up: the launcher is created (reading both tools' settings and
 // creating their windows hidden) and then shown, centred.
 void StartQuillbox(AppContext &ctx);
+
+// The end of the program, as the launcher's Exit asks for it: at once, with
+// no window's closing steps.
+void EndQuillbox(AppContext &ctx);

@@ -380,9 +380,9 @@ without the written permission of Corvane is not allowed.
 Anyone who copies or distributes it without permission may be
 prosecuted and held liable for damages to the full extent of the law.
 </source>
-        <translation>Advertencia: este programa está protegido por la ley de derechos de autor.
-No está permitido copiar, vender ni ceder Markwell 3.0, ni ninguna
-parte de él, sin el permiso por escrito de Corvane.
+        <translation>Aviso: este programa está protegido por los derechos de autor.
+No se permite copiar, vender ni ceder Markwell 3.0, ni parte de él,
+sin el permiso por escrito de Corvane.
 Quien lo copie o lo distribuya sin permiso puede ser procesado
 y responder por los daños en toda la medida que permita la ley.
 </translation>
@@ -410,6 +410,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>Made for teachers by Corvane</source>
         <translation>Hecho para docentes por Corvane</translation>
+    </message>
+    <message>
+        <source>Proprietary software. Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>Software privativo. Copyright © 2026 Corvane. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +474,7 @@ y responder por los daños en toda la medida que permita la ley.
 <context>
     <name>frmLetterGrade</name>
     <message>
-        <source>Letter Grade Parameters</source>
+        <source>Letter Grade Scale</source>
         <translation>Escala de letras</translation>
     </message>
     <message>
@@ -535,10 +539,6 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>Parameters</source>
         <translation>Escala</translation>
-    </message>
-    <message>
-        <source>Letter Grade Parameters</source>
-        <translation>Escala de notas en letra</translation>
     </message>
     <message>
         <source>Options</source>
@@ -635,6 +635,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Letter Grade Parameters</source>
+        <translation>Escala de notas en letra</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,8 @@ QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int
 frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmLetterGrade"));
-    setWindowTitle(tr("Letter Grade Parameters"));
+    // Short enough for the title bar of a window this narrow.
+    setWindowTitle(tr("Letter Grade Scale"));
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3690, 7890);
 

@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "context.h"
 #include "printerseam.h"
+#include "programidentity.h"
 #include "qtplatform.h"
 #include "screenawake.h"
 #include "startup.h"
@@ -35,8 +36,7 @@ int main(int argc, char *argv[])
     while (qtArgc < argc && std::strcmp(argv[qtArgc], "--") != 0)
         ++qtArgc;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillbox"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
+    IdentifyQuillbox(QStringLiteral(QUILLBOX_VERSION));
 
     QtMessageBoxes messages;
     QtSoundPlayer sound;

@@ -10,6 +10,7 @@
 #include "frmSound.h"
 #include "gradesettingsformat.h"
 #include "gui.h"
+#include "programidentity.h"
 #include "recorders.h"
 #include "TeachingTimer.h"
 #include "timersettingsformat.h"
@@ -50,6 +51,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
     }
     void cleanup() { app.reset(); }
+
+    // The desktop ties every window to the menu entry and shows our icon on
+    // it, not Qt's.
+    void windowsCarryOurIconAndEntry()
+    {
+        IdentifyQuillbox(QStringLiteral("1.0"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quillbox.Quillbox"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("quillbox"));
+        TestApp identified;
+        identified.start();
+        for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
+                            WindowId::Timer, WindowId::Sound}) {
+            const QIcon icon = identified.ctx->windows.touch(id)->windowIcon();
+            QVERIFY(!icon.isNull());
+            // The launcher's blue, beside the clock and the check mark.
+            QCOMPARE(icon.pixmap(32).toImage().pixelColor(28, 6), QColor(0, 0, 255));
+        }
+    }
 
     void startUpShowsOnlyTheLauncher()
     {

@@ -8,6 +8,7 @@
 #include "gui.h"
 #include "recorders.h"
 
+#include <QApplication>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(WindowId)
@@ -59,14 +60,16 @@ private Q_SLOTS:
         QWidget *w = shownAndActive(app, window);
         QVERIFY(w);
         if (does == QLatin1String("ends")) {
-            QTimer::singleShot(0, w, [w, keys] { QTest::keySequence(w, keys); });
+            QTimer::singleShot(0, w, [w, keys] {
+                QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w, keys);
+            });
             QTimer safetyNet;
             connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
             safetyNet.start(5000);
             QCOMPARE(QCoreApplication::exec(), 0);
             return;
         }
-        QTest::keySequence(w, keys);
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w, keys);
         if (does == QLatin1String("help")) {
             QCOMPARE(app.desktop.help, QStringList{app.file(QStringLiteral("Help/Quillbox.html"))});
         } else {
@@ -86,9 +89,12 @@ private Q_SLOTS:
         typeAndEnter(make.txtTotalNum, QStringLiteral("8"));
         auto *letters = static_cast<frmLetterGrade *>(shownAndActive(app, WindowId::LetterGrade));
         QVERIFY(letters);
-        letters->txtLetterGrade[0]->setText(QStringLiteral("Z"));
+        // Pressed while editing a letter, as a teacher would.
+        QLineEdit *letter = letters->txtLetterGrade[0];
+        letter->setFocus();
+        letter->setText(QStringLiteral("Z"));
         make.ListView1Rows->clear();
-        QTest::keyClick(letters, Qt::Key_Escape);
+        QTest::keyClick(letter, Qt::Key_Escape);
         QVERIFY(!app.ctx->windows.exists(WindowId::LetterGrade));
         QCOMPARE(app.ctx->grader.scale[0].LetterGrade, QStringLiteral("A"));
         QCOMPARE(rowCount(make.ListView1), 8);

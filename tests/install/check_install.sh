@@ -92,9 +92,11 @@ HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=x
 program=$!
 window() { for _ in $(seq 100); do xdotool search --name "$1" 2>/dev/null | head -1 && return 0; sleep 0.1; done; return 1; }
 grader=$(window '^Markwell 3.0$') || fail "the grader window did not open"
-# Our icon and the class the menu entry ties the windows to.
-xprop -id "$grader" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window does not carry our icon"
-xprop -id "$grader" WM_CLASS | grep -q '"quillbox", "quillbox"' || fail "the window's class is not quillbox"
+# Our icon and the class the menu entry ties the windows to (the icon may
+# follow the window's name by a moment).
+shows() { for _ in $(seq 50); do xprop -id "$grader" "$1" 2>/dev/null | grep -q "$2" && return 0; sleep 0.1; done; return 1; }
+shows _NET_WM_ICON 'Icon (32 x 32)' || fail "the window does not carry our icon"
+shows WM_CLASS '"quillbox", "quillbox"' || fail "the window's class is not quillbox"
 xdotool windowactivate --sync "$grader" 2>/dev/null || xdotool windowfocus --sync "$grader"
 xdotool key F1
 window '^Quillbox Help$' >/dev/null || fail "the help was not found under share/quillbox"

@@ -16,8 +16,11 @@ constexpr int kFrameAllowance = 48;
 // Centres the window once more on the first move that comes with a frame.
 class CentreOnceFramed final : public QObject {
 public:
+    static inline const QString kName = QStringLiteral("CentreOnceFramed");
+
     CentreOnceFramed(QWidget *window, const QScreen *screen) : QObject(window), m_screen(screen)
     {
+        setObjectName(kName);
         window->installEventFilter(this);
     }
 
@@ -51,7 +54,7 @@ void CentreOnScreen(QWidget *window, const QScreen *screen)
 void CentreWhenFramed(QWidget *window, const QScreen *screen)
 {
     CentreOnScreen(window, screen);
-    if (!window->findChild<CentreOnceFramed *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window->findChild<QObject *>(CentreOnceFramed::kName, Qt::FindDirectChildrenOnly))
         new CentreOnceFramed(window, screen); // owned by the window
 }
 

@@ -35,11 +35,11 @@ ListDescription DescribeList(const QTreeView *list)
 }
 
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
-               const QString &failureTitle, PrinterSeam *printer)
+               const QString &failureTitle, const PrintJob &job, PrinterSeam *printer)
 {
     DefaultPrinterSeam defaultPrinter;
     PrinterSeam &seam = printer ? *printer : platform.printer ? *platform.printer : defaultPrinter;
-    const std::unique_ptr<PageSurface> page = seam.open();
+    const std::unique_ptr<PageSurface> page = seam.open(job);
     if (!page)
         return false;
     page->setFontSize(fontSize);

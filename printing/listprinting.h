@@ -3,8 +3,8 @@
 #pragma once
 
 #include "listdescription.h"
+#include "printerseam.h"
 
-class PrinterSeam;
 struct Platform;
 class QTreeView;
 class QWidget;
@@ -13,9 +13,9 @@ class QWidget;
 // and every row of its model.
 ListDescription DescribeList(const QTreeView *list);
 
-// Prints with the body font at fontSize points on the default printer, or
-// on the given one; true when the document was ended normally. A failure is
-// told in a box titled failureTitle; a cancelled print dialog prints
-// nothing and tells nothing.
+// Prints with the body font at fontSize points, title above the table, as
+// the job given, on the default printer or on the given one; true when the
+// document was ended normally. A failure is told in a box titled
+// failureTitle; a cancelled print dialog prints nothing and tells nothing.
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
-               const QString &failureTitle, PrinterSeam *printer = nullptr);
+               const QString &failureTitle, const PrintJob &job, PrinterSeam *printer = nullptr);

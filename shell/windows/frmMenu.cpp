@@ -5,12 +5,11 @@
 #include "controls.h"
 #include "MarkwellSettings.h"
 #include "Settings.h"
-#include "settingsfiles.h"
 #include "ShellActions.h"
 #include "SoundFunctions.h"
+#include "startup.h"
 #include "twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,17 +110,7 @@ void frmMenu::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
-        Exit();
-}
-
-// Ends at once, without any window's closing steps, but with every
-// settings file that differs from memory written first. When one cannot
-// be, the teacher is told and Quillbox stays open, so that nothing set is
-// lost.
-void frmMenu::Exit()
-{
-    if (SaveChangedSettingsFiles(m_ctx, WhileSaving::Running, TellBy::Box, this))
-        QCoreApplication::exit(0);
+        EndQuillbox(m_ctx);
 }

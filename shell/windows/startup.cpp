@@ -9,13 +9,16 @@
 #include "frmSound.h"
 #include "MarkwellSettings.h"
 #include "Settings.h"
+#include "sharedkeys.h"
 #include "TeachingTimer.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 void DefineWindows(AppContext &ctx)
 {
     WindowRegistry &w = ctx.windows;
+    w.onCreated([&ctx](WindowId id, QWidget *window) { AddSharedKeys(ctx, id, window); });
     w.define<frmMenu>(ctx);
     w.define<frmAbout>(ctx);
     w.define<frmMake>(ctx);
@@ -32,4 +35,15 @@ void StartQuillbox(AppContext &ctx)
     ctx.windows.show<frmMenu>();
     ctx.windows.get<frmMenu>().cmdTimer->setFocus();
     ctx.TellWhatWaits(&ctx.windows.get<frmMenu>());
+}
+
+// Ends at once, without any window's closing steps, but with every
+// settings file that differs from memory written first. When one cannot
+// be, the teacher is told and Quillbox stays open, so that nothing set is
+// lost.
+void EndQuillbox(AppContext &ctx)
+{
+    QWidget *owner = ctx.windows.exists(WindowId::Menu) ? &ctx.windows.get<frmMenu>() : nullptr;
+    if (SaveChangedSettingsFiles(ctx, WhileSaving::Running, TellBy::Box, owner))
+        QCoreApplication::exit(0);
 }

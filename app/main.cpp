@@ -7,6 +7,7 @@
 #include "laterstarts.h"
 #include "printerseam.h"
 #include "programend.h"
+#include "programidentity.h"
 #include "qtplatform.h"
 #include "screenawake.h"
 #include "singleinstance.h"
@@ -14,6 +15,7 @@
 #include "translations.h"
 
 #include <cstdio>
+#include <cstring>
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -32,9 +34,13 @@ int main(int argc, char *argv[])
         return commandLine.exitCode;
     }
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillbox"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLBOX_VERSION));
+    // Qt reads its own options (-platform, -style, ...) from what it is
+    // given; what follows "--" is not for it.
+    int qtArgc = 1;
+    while (qtArgc < argc && std::strcmp(argv[qtArgc], "--") != 0)
+        ++qtArgc;
+    QApplication app(qtArgc, argv);
+    IdentifyQuillbox(QStringLiteral(QUILLBOX_VERSION));
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 

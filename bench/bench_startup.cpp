@@ -5,6 +5,7 @@
 #include "benchutil.h"
 #include "context.h"
 #include "printerseam.h"
+#include "programidentity.h"
 #include "qtplatform.h"
 #include "startup.h"
 
@@ -21,6 +22,7 @@ namespace {
 int child(const QString &folder, int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    IdentifyQuillbox(QStringLiteral("1.0"));
     const auto report = [] {
         std::printf("peak %ld\n", peakKb());
         std::fflush(stdout);

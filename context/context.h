@@ -1,6 +1,7 @@
 // Where the two tools meet: what every window is handed, that is the
-// desktop seams, the window registry, and the application-wide values of
-// both tools that live for the whole run, and their settings files.
+// desktop seams, the window registry, the application-wide values of both
+// tools that live for the whole run, their settings files, and the web
+// addresses they link to.
 #pragma once
 
 #include "displayoptions.h"
@@ -11,6 +12,7 @@
 #include "settingsfiles.h"
 #include "timersettingsformat.h"
 #include "warningsettings.h"
+#include "webpages.h"
 #include "windowregistry.h"
 
 #include <vector>
@@ -27,6 +29,7 @@ struct AppContext {
     SettingsFiles settingsFiles;
     RecentTimes recentTimes;
     DisplayOptions display;
+    WebAddresses web = WebAddresses::Configured();
 
     // Both settings files are read once, as the program starts; from then
     // on what is in memory is what the teacher set.

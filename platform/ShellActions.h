@@ -1,6 +1,6 @@
 // The two desktop actions several windows offer: the program's help file
 // and a web page in the default browser. Both return at once and report
-// nothing; the web addresses are configured here, in one place.
+// nothing.
 #pragma once
 
 #include <QString>
@@ -10,16 +10,11 @@ class QWidget;
 
 namespace ShellActions {
 
-extern const QString MakerWebsiteUrl;
-extern const QString RotaboardUrl;
-extern const QString SpellwickUrl;
-extern const QString SumdeckUrl;
-// The address printed at the end of the grade card's title.
-extern const QString MarkwellProductUrl;
-
 extern const QString kHelpFile;
 
 void ShowHelpFile(Platform &platform, QWidget *owner);
+// The help file at one of its sections (the name of an anchor in it).
+void ShowHelpSection(Platform &platform, QWidget *owner, const QString &section);
 void OpenWebPage(Platform &platform, const QString &address);
 
 } // namespace ShellActions

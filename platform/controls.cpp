@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "twips.h"
 
+#include <map>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -74,6 +75,16 @@ QAction *ToolbarButton(QToolBar *toolbar, const QString &key)
     return nullptr;
 }
 
+void AddCloseKeys(QWidget *window, std::function<void()> close)
+{
+    auto *action = new QAction(window);
+    action->setObjectName(QStringLiteral("actCloseKeys"));
+    action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, std::move(close));
+    window->addAction(action);
+}
+
 void SetBorder(QWidget *window, Border border)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -105,32 +116,55 @@ QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel
 
 namespace {
 // The caption fits between the button's edges as the style draws them (a
-// radio button's beside its circle).
+// radio button's beside its circle), with a push button's margin on either
+// side so that it does not touch them.
 bool captionFits(const QAbstractButton *button, const QFont &font)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
     const bool radio = qobject_cast<const QRadioButton *>(button);
-    const QRect contents = button->style()->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
-    return QFontMetrics(font).horizontalAdvance(button->text()) <= contents.width();
+    const QStyle *style = button->style();
+    int room
+        = style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button)
+              .width();
+    if (!radio)
+        room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    return QFontMetrics(font).horizontalAdvance(button->text()) <= room;
 }
-} // namespace
 
-namespace {
+// The size at which the caption fits: its own, or smaller in 0.25 pt steps.
+double fittingSize(const QAbstractButton *button)
+{
+    QFont font = button->font();
+    while (!captionFits(button, font) && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font.pointSizeF();
+}
+
+// Buttons of one kind in one face and size are a group: where one of them
+// must shrink, all of them take that size, so that a row of buttons or a
+// set of options reads as one.
 void fitCaptions(QWidget *window)
 {
+    std::map<std::pair<bool, QString>, std::vector<QAbstractButton *>> groups;
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        const bool fitted = qobject_cast<QRadioButton *>(button)
-            || (qobject_cast<QPushButton *>(button) && !dynamic_cast<WrappingButton *>(button));
-        if (!fitted)
+        const bool radio = qobject_cast<QRadioButton *>(button);
+        const bool fitted = radio || (qobject_cast<QPushButton *>(button) && !dynamic_cast<WrappingButton *>(button));
+        if (fitted)
+            groups[{radio, button->font().toString()}].push_back(button);
+    }
+    for (const auto &[kind, buttons] : groups) {
+        double size = buttons.front()->font().pointSizeF();
+        for (const QAbstractButton *button : buttons)
+            size = std::min(size, fittingSize(button));
+        if (size == buttons.front()->font().pointSizeF())
             continue;
-        QFont font = button->font();
-        while (!captionFits(button, font) && font.pointSizeF() > 6)
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        if (font != button->font())
+        for (QAbstractButton *button : buttons) {
+            QFont font = button->font();
+            font.setPointSizeF(size);
             button->setFont(font);
+        }
     }
 }
 

@@ -80,6 +80,10 @@ QTreeView *MakeReportList(QWidget *parent, const QFont &font, QAbstractItemModel
 // the same way.
 void FinishButtons(QWidget *window);
 
+// Ctrl+W and Esc, the keys that close a window: they run close, the
+// window's own way of closing.
+void AddCloseKeys(QWidget *window, std::function<void()> close);
+
 enum class Border { Fixed, FixedWithMinimise, Sizable };
 void SetBorder(QWidget *window, Border border);
 

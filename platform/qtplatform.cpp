@@ -1,6 +1,8 @@
 #include "qtplatform.h"
 
 #include "colors.h"
+#include "controls.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -29,6 +31,9 @@ void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &ti
     QMessageBox box(over ? over : owner);
     box.setWindowTitle(title);
     box.setText(text);
+    // A screen reader announces an alert by its title and description; the
+    // message would otherwise be only in a label inside it.
+    box.setAccessibleDescription(text);
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -64,35 +69,48 @@ QtDesktop::~QtDesktop() { delete m_help.data(); }
 
 void QtDesktop::openWebPage(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
-void QtDesktop::showHelp(const QString &path, QWidget *owner)
+void QtDesktop::showHelp(const QString &path, QWidget *owner, const QString &section)
 {
-    Q_UNUSED(owner); // the help viewer is a window of its own, as on the desktop
-    if (m_help && m_helpPath == path) {
+    // The help viewer is a window of its own, as on the desktop, on the
+    // screen of the window that asked.
+    const QScreen *screen = owner ? owner->screen() : nullptr;
+    if (m_help && m_help->isHidden())
+        m_help = nullptr; // closed, and deleted as soon as the event loop runs
+    if (!m_help || m_helpPath != path) {
+        if (!m_help)
+            m_help = newHelpViewer(screen);
+        m_helpPath = path;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            m_help->setWindowTitle(QCoreApplication::translate("HelpViewer", "Quillbox Help"));
+            m_help->setSearchPaths({QFileInfo(path).absolutePath()});
+            m_help->setHtml(QString::fromUtf8(file.readAll()));
+        } else {
+            m_help->setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
+            m_help->setPlainText(QCoreApplication::translate("HelpViewer", "The help file %1 cannot be opened: %2.")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+        }
+    }
+    if (m_help->isHidden()) {
         m_help->show();
-        m_help->raise();
-        m_help->activateWindow();
-        return;
+        CentreWhenFramed(m_help, screen);
     }
-    if (!m_help) {
-        m_help = new QTextBrowser; // deleted on close or with the desktop
-        m_help->setAttribute(Qt::WA_DeleteOnClose);
-        m_help->setOpenExternalLinks(true);
-        m_help->resize(720, 640);
-    }
-    m_helpPath = path;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        m_help->setWindowTitle(QCoreApplication::translate("HelpViewer", "Quillbox Help"));
-        m_help->setSearchPaths({QFileInfo(path).absolutePath()});
-        m_help->setHtml(QString::fromUtf8(file.readAll()));
-    } else {
-        m_help->setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
-        m_help->setPlainText(QCoreApplication::translate("HelpViewer", "The help file %1 cannot be opened: %2.")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
-    m_help->show();
+    if (!section.isEmpty())
+        m_help->scrollToAnchor(section);
     m_help->raise();
     m_help->activateWindow();
+}
+
+QTextBrowser *QtDesktop::newHelpViewer(const QScreen *screen)
+{
+    auto *help = new QTextBrowser; // deleted on close or with the desktop
+    help->setObjectName(QStringLiteral("HelpViewer"));
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->setOpenExternalLinks(true);
+    help->resize(FitScreen(QSize(720, 640), screen));
+    AddCloseKeys(help, [help] { help->close(); });
+    CentreOnScreen(help, screen);
+    return help;
 }
 
 qint32 QtColorChooser::choose(QWidget *owner, qint32 initial)

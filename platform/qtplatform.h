@@ -8,6 +8,7 @@
 #include <memory>
 #include <QPointer>
 
+class QScreen;
 class QTextBrowser;
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -20,9 +21,11 @@ class QtDesktop final : public Desktop {
 public:
     ~QtDesktop() override;
     void openWebPage(const QString &address) override;
-    void showHelp(const QString &path, QWidget *owner) override;
+    void showHelp(const QString &path, QWidget *owner, const QString &section) override;
 
 private:
+    static QTextBrowser *newHelpViewer(const QScreen *screen);
+
     QPointer<QTextBrowser> m_help;
     QString m_helpPath;
 };

@@ -35,8 +35,9 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
     virtual void openWebPage(const QString &address) = 0;
-    // Shows the help file, or brings it to the front if it already shows.
-    virtual void showHelp(const QString &path, QWidget *owner) = 0;
+    // Shows the help file, or brings it to the front if it already shows;
+    // at the section given (an anchor's name), else where it was.
+    virtual void showHelp(const QString &path, QWidget *owner, const QString &section) = 0;
 };
 
 // Asks the desktop not to blank the screen or sleep while held. Both calls

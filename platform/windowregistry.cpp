@@ -1,9 +1,9 @@
 #include "windowregistry.h"
 
+#include "placement.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 
 WindowRegistry::~WindowRegistry()
 {
@@ -15,35 +15,13 @@ WindowRegistry::~WindowRegistry()
         delete w.data();
 }
 
-namespace {
-// Centres the window with its frame (once the desktop has given it one).
-void centre(QWidget *w)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = w->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        w->move(frame.topLeft());
-    }
-}
-} // namespace
-
 bool WindowRegistry::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Close || type == QEvent::Show || type == QEvent::Move)
-        for (Entry &e : m_windows) {
-            if (e.instance != watched)
-                continue;
-            if (type == QEvent::Move) {
-                // The desktop frames a window a moment after it is shown.
-                if (e.awaitingFrame && e.instance->frameGeometry().size() != e.instance->size()) {
-                    e.awaitingFrame = false;
-                    centre(e.instance);
-                }
-            } else {
+    if (type == QEvent::Close || type == QEvent::Show)
+        for (Entry &e : m_windows)
+            if (e.instance == watched)
                 e.closing = type == QEvent::Close;
-            }
-        }
     return false;
 }
 
@@ -72,6 +50,8 @@ QWidget *WindowRegistry::touch(WindowId id)
     e.instance = w;
     e.shownBefore = false;
     e.closing = false;
+    if (m_created)
+        m_created(id, w);
     // Known before the load step runs, so a load step that touches its own
     // window finds this instance rather than making a second one.
     e.load(w);
@@ -96,10 +76,9 @@ void WindowRegistry::show(WindowId id)
         w->ensurePolished();
         if (QLayout *layout = w->layout())
             layout->activate();
-        centre(w);
-        e.awaitingFrame = true;
+        CentreOnScreen(w);
         w->show();
-        centre(w);
+        CentreWhenFramed(w);
     }
     w->show();
     w->raise();

@@ -22,6 +22,9 @@ public:
     using Create = std::function<QWidget *()>;
     using Load = std::function<void(QWidget *)>;
     void define(WindowId id, Create create, Load load);
+    // What every window gets as it is created, before its load step.
+    using Created = std::function<void(WindowId, QWidget *)>;
+    void onCreated(Created created) { m_created = std::move(created); }
 
     // Declares a window class W (with a static WindowId Id, a constructor
     // taking args and a Form_Load load step).
@@ -54,9 +57,9 @@ private:
         QPointer<QWidget> instance;
         bool shownBefore = false;
         bool closing = false;
-        bool awaitingFrame = false; // centred once more when the desktop frames it
     };
     static size_t index(WindowId id) { return size_t(id); }
     std::array<Entry, size_t(WindowId::Count)> m_windows;
     std::vector<QPointer<QWidget>> m_closing; // closed, waiting for deletion
+    Created m_created;
 };

@@ -35,11 +35,11 @@ ListDescription DescribeList(const QTreeView *list)
 }
 
 bool PrintOn(Platform &platform, QWidget *owner, PrinterSeam *printer, double fontSize, const QString &failureTitle,
-             const std::function<bool(PageSurface &, const PrintEnvironment &)> &print)
+             const PrintJob &job, const std::function<bool(PageSurface &, const PrintEnvironment &)> &print)
 {
     DefaultPrinterSeam defaultPrinter;
     PrinterSeam &seam = printer ? *printer : platform.printer ? *platform.printer : defaultPrinter;
-    const std::unique_ptr<PageSurface> page = seam.open();
+    const std::unique_ptr<PageSurface> page = seam.open(job);
     if (!page)
         return false;
     page->setFontSize(fontSize);
@@ -63,9 +63,9 @@ bool PrintOn(Platform &platform, QWidget *owner, PrinterSeam *printer, double fo
 }
 
 bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
-               const QString &failureTitle, PrinterSeam *printer)
+               const QString &failureTitle, const PrintJob &job, PrinterSeam *printer)
 {
     return PrintOn(
-        platform, owner, printer, fontSize, failureTitle,
+        platform, owner, printer, fontSize, failureTitle, job,
         [&](PageSurface &page, const PrintEnvironment &env) { return gPrintListView(page, list, title, env); });
 }

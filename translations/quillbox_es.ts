@@ -109,6 +109,10 @@
 <context>
     <name>ClassTable</name>
     <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
         <source>Typing</source>
         <translation>Escritura</translation>
     </message>
@@ -131,10 +135,6 @@
     <message>
         <source>Delete</source>
         <translation>Borrado</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -242,6 +242,17 @@
     <message>
         <source>Markwell 3.0 Grade Card</source>
         <translation>Tabla de notas de Markwell 3.0</translation>
+    </message>
+    <message>
+        <source>Markwell 3.0 Grade Card – %1 problems</source>
+        <translation>Tabla de notas de Markwell 3.0 – %1 problemas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Markwell 3.0 Grade Card – %n problem(s)</source>
+        <translation>
+            <numerusform>Tabla de notas de Markwell 3.0 – %n problema</numerusform>
+            <numerusform>Tabla de notas de Markwell 3.0 – %n problemas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -371,6 +382,53 @@
     </message>
 </context>
 <context>
+    <name>PackageTexts</name>
+    <message>
+        <source>Quillbox</source>
+        <translation>Quillbox</translation>
+    </message>
+    <message>
+        <source>Grade Calculator and Classroom Timer</source>
+        <translation>Calculadora de notas y temporizador para el aula</translation>
+    </message>
+    <message>
+        <source>Work out test grades and run a countdown the whole class can read</source>
+        <translation>Calcule las notas de un examen y use una cuenta atrás que toda la clase puede leer</translation>
+    </message>
+    <message>
+        <source>grades;grading;percentage;timer;countdown;classroom;teacher;</source>
+        <translation>notas;calificaciones;porcentaje;temporizador;cuenta atrás;aula;docente;profesor;</translation>
+    </message>
+    <message>
+        <source>Classroom Timer</source>
+        <translation>Temporizador para el aula</translation>
+    </message>
+    <message>
+        <source>Grade Calculator</source>
+        <translation>Calculadora de notas</translation>
+    </message>
+    <message>
+        <source>Grade calculator and classroom countdown for teachers</source>
+        <translation>Calculadora de notas y cuenta atrás para el aula, para docentes</translation>
+    </message>
+    <message>
+        <source>Quillbox is a small program for classroom teachers. It opens on a launcher with two tools.</source>
+        <translation>Quillbox es un pequeño programa para docentes. Se abre en una ventana de inicio con dos herramientas.</translation>
+    </message>
+    <message>
+        <source>Markwell 3.0 is a grade calculator. Type how many problems a test has and it lists, for every number of wrong answers, the percentage and the letter grade from your own grading scale. Type one student&apos;s number of wrong answers to see that grade in large figures, and print a grade card to pin up or hand out.</source>
+        <translation>Markwell 3.0 es una calculadora de notas. Escriba cuántos problemas tiene un examen y obtendrá, para cada número de errores, el porcentaje y la nota en letra según su propia escala. Escriba el número de errores de un alumno para ver su nota en cifras grandes, e imprima una tabla de notas para colgarla o repartirla.</translation>
+    </message>
+    <message>
+        <source>Vaduridev Odedo is a countdown for class activities. Set it in minutes or seconds; very large digits let the whole room read it, it can tick each second, and a buzzer of your choice sounds when the time is up.</source>
+        <translation>Vaduridev Odedo es una cuenta atrás para las actividades de clase. Se ajusta en minutos o en segundos; sus números muy grandes se leen desde toda el aula, puede hacer tictac cada segundo y, cuando se acaba el tiempo, suena el sonido final que usted elija.</translation>
+    </message>
+    <message>
+        <source>Your grading scale, colors and buzzer are kept between lessons. From a desktop shortcut you can open the timer already set and running, or the grade calculator with a test&apos;s total listed.</source>
+        <translation>Su escala de notas, sus colores y su sonido final se guardan de una clase a otra. Desde un acceso directo del escritorio puede abrir el temporizador ya ajustado y en marcha, o la calculadora de notas con la lista de un examen.</translation>
+    </message>
+</context>
+<context>
     <name>PrintListView</name>
     <message>
         <source>Division by zero</source>
@@ -408,10 +466,6 @@ Descripción:%2</translation>
     <message>
         <source>The printer could not finish the document.</source>
         <translation>La impresora no pudo terminar el documento.</translation>
-    </message>
-    <message>
-        <source>Markwell 3.0 Grade Card</source>
-        <translation>Tabla de notas de Markwell 3.0</translation>
     </message>
 </context>
 <context>
@@ -672,6 +726,15 @@ Se guardó una copia del principio del archivo como %1.</translation>
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>%1
+(This copy of Quillbox has no web address for this page.)</source>
+        <translation>%1
+(Esta copia de Quillbox no tiene la dirección web de esta página.)</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Warning: this program is protected by copyright law.
@@ -710,6 +773,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>Made for teachers by Corvane</source>
         <translation>Hecho para docentes por Corvane</translation>
+    </message>
+    <message>
+        <source>Proprietary software. Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>Software privativo. Copyright © 2026 Corvane. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
@@ -931,10 +998,6 @@ y responder por los daños en toda la medida que permita la ley.
 <context>
     <name>frmLetterGrade</name>
     <message>
-        <source>Letter Grade Parameters</source>
-        <translation>Escala de letras</translation>
-    </message>
-    <message>
         <source>To</source>
         <translation>a</translation>
     </message>
@@ -969,6 +1032,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>The letter grade on line %1 cannot be kept in the settings file. Please leave out double quotes and characters outside the Western European alphabet.</source>
         <translation>La nota en letra de la línea %1 no se puede guardar en el archivo de configuración. No use comillas dobles ni caracteres que no sean del alfabeto de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>Letter Grade Scale</source>
+        <translation>Escala de letras</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,11 @@ namespace ClassPrinting {
 
 namespace {
 
-bool printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report &report)
+bool printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report &report, const QString &name)
 {
-    return PrintOn(ctx.platform, owner, printer, 11, kApplicationTitle,
+    // Named as the class is: its file offered when printing to a file.
+    const PrintJob job{report.title, name + QStringLiteral(".pdf")};
+    return PrintOn(ctx.platform, owner, printer, 11, kApplicationTitle, job,
                    [&](PageSurface &page, const PrintEnvironment &env) { return PrintReport(page, report, env); });
 }
 
@@ -54,7 +56,8 @@ Report ClassReport(const ClassModel &model, const QString &name)
 void Print(AppContext &ctx, QWidget *owner, const ClassModel &model, const QString &name)
 {
     ChosenPrinterSeam dialog;
-    printOn(ctx, owner, ctx.platform.chosenPrinter ? ctx.platform.chosenPrinter : &dialog, ClassReport(model, name));
+    printOn(ctx, owner, ctx.platform.chosenPrinter ? ctx.platform.chosenPrinter : &dialog, ClassReport(model, name),
+            name);
 }
 
 void SaveAsPdf(AppContext &ctx, QWidget *owner, const ClassModel &model, const QString &name)
@@ -67,7 +70,7 @@ void SaveAsPdf(AppContext &ctx, QWidget *owner, const ClassModel &model, const Q
     // Drawn whole in memory first: the file is replaced only by a complete
     // document, and nothing waits on a path that is not a regular file.
     PdfPrinterSeam pdf;
-    if (printOn(ctx, owner, &pdf, ClassReport(model, name)))
+    if (printOn(ctx, owner, &pdf, ClassReport(model, name), name))
         SaveOrTell(ctx, owner, *path, pdf.document(), QCoreApplication::translate("ClassPrinting", "The class"),
                    QStringLiteral("Markwell 3.0"));
 }

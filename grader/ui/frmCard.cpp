@@ -41,6 +41,7 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
     PlaceTwips(Toolbar1, 0, 0, 8085, 870);
     setTabOrder(ListView1, Toolbar1);
     PaintBackground(this, kButtonFace);
+    AddCloseKeys(this, [this] { close(); });
 }
 
 void frmCard::SetBackColor(qint32 color) { PaintBackground(this, color); }
@@ -54,7 +55,7 @@ void frmCard::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
         close();
 }

@@ -51,7 +51,6 @@ frmClass::frmClass(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmClass"));
     SetBorder(this, Border::Sizable);
-    setWindowIcon(DrawnIcon(Art::Markwell));
 
     Edits = new QUndoStack(this);
     StudentRows = new ClassModel(this);
@@ -188,7 +187,7 @@ void frmClass::makeCommands()
         {&c.selectAll, "actSelectAll", QT_TR_NOOP("Select All"), QKeySequence::SelectAll,
          [this] { Students->selectAll(); }},
         {&c.help, "actHelp", QT_TR_NOOP("Help"), QKeySequence(Qt::Key_F1),
-         [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
+         [this] { ShellActions::ShowHelpSection(m_ctx.platform, this, QStringLiteral("class")); }},
     };
     for (const Command &command : commands) {
         auto *action = new QAction(tr(command.caption), this);

@@ -40,7 +40,8 @@ QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int
 frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmLetterGrade"));
-    setWindowTitle(tr("Letter Grade Parameters"));
+    // Short enough for the title bar of a window this narrow.
+    setWindowTitle(tr("Letter Grade Scale"));
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3690, 7890);
 
@@ -75,6 +76,7 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
     connect(cmdSave, &QPushButton::clicked, this, &frmLetterGrade::cmdSave_Click);
     connect(cmdDefault, &QPushButton::clicked, this, &frmLetterGrade::FillDialogDefaults);
     connect(cmdExit, &QPushButton::clicked, this, &frmLetterGrade::cmdExit_Click);
+    AddCloseKeys(this, [this] { cmdExit_Click(); });
     FinishButtons(this);
 }
 

@@ -319,8 +319,7 @@ void frmMake::buildMenus(const GradeListCommands::Commands &listCommands)
     });
     addMenu("mnuHelp2", QT_TR_NOOP("Help"),
             {{"mnuHelp", QT_TR_NOOP("Help"), Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
-             {"mnuWebsite", QT_TR_NOOP("Website"), Qt::Key_F9,
-              [this] { ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl); }},
+             {"mnuWebsite", QT_TR_NOOP("Website"), Qt::Key_F9, [this] { WebPages::OpenMakerWebsite(m_ctx, this); }},
              {"mnuAbout", QT_TR_NOOP("About"), Qt::Key_F10, [this] { OpenAfterSaving(WindowId::About); }}});
 }
 
@@ -339,7 +338,7 @@ void frmMake::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
         Exit();
 }

@@ -4,7 +4,7 @@
 #include "frmCard.h"
 #include "grading.h"
 #include "listprinting.h"
-#include "ShellActions.h"
+#include "numbers.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +14,20 @@ const char *const kMessagePrintWithoutTotal
                         "on the 'Print' button.");
 
 namespace GradeCardPrinting {
+
+namespace {
+// The job's name in the printer's queue and the PDF's title, with the
+// total: counted in whole problems, or with its half written out.
+QString JobTitle(Points total)
+{
+    const int whole = total.halves / 2;
+    if (total.halves % 2 == 0)
+        return QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card – %n problem(s)", nullptr,
+                                           whole);
+    return QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card – %1 problems")
+        .arg(PointsText(total, DecimalPoint()));
+}
+} // namespace
 
 void Print(AppContext &ctx, QWidget *owner, const QString &totalText)
 {
@@ -33,9 +47,10 @@ void TellTotalNeeded(AppContext &ctx, QWidget *owner)
 bool PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
 {
     frmCard &card = ctx.windows.get<frmCard>();
-    const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card")
-        + QString(5, QLatin1Char(' ')) + ShellActions::MarkwellProductUrl;
-    return PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, printer);
+    const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card");
+    const PrintJob job{JobTitle(ctx.grader.problemTotal),
+                       QCoreApplication::translate("GradeListCommands", "Grade Card.pdf")};
+    return PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, job, printer);
 }
 
 } // namespace GradeCardPrinting

@@ -45,20 +45,21 @@ public:
         m_rowHeight = round(20.0 * m_py);
         m_foot = m_page.pageHeight() - 3 * m_rowHeight;
         m_page.setCursorY(m_top);
-        m_page.setBold(true);
         m_page.setCopyDrawMode();
         headerRow();
-        m_page.setBold(false);
 
         int n = 0;
         double y0 = m_top;
         double y1 = m_top + m_rowHeight;
         for (const ListItem &item : m_list.items) {
             if (y1 > m_foot - 2 * m_rowHeight) {
+                // Every page starts with the header row, so that a page
+                // handed out on its own still says what its columns are.
                 pageNumber(++n);
                 m_page.newPage();
                 m_page.setCursorY(m_top);
-                y0 = m_top;
+                headerRow();
+                y0 = m_top + m_rowHeight;
             } else {
                 y0 += m_rowHeight;
             }
@@ -83,6 +84,7 @@ private:
 
     void headerRow()
     {
+        m_page.setBold(true);
         double x = m_left;
         const double y0 = m_top, y1 = m_top + m_rowHeight;
         for (const ListColumn &c : m_list.columns) {
@@ -97,6 +99,7 @@ private:
             m_page.printText(c.header);
             x = right;
         }
+        m_page.setBold(false);
     }
 
     void itemRow(const ListItem &item, double y0, double y1)
@@ -146,11 +149,13 @@ private:
         return text.left(low) + dots;
     }
 
+    // One row's height below the lowest row a page can hold, so that the
+    // number stands clear of the table.
     void pageNumber(int p)
     {
         const QString text = QCoreApplication::translate("PrintListView", "Page %1").arg(p);
         m_page.setCursorX(m_page.pageWidth() / 2 - m_page.textWidth(text) / 2);
-        m_page.setCursorY(m_foot - m_rowHeight);
+        m_page.setCursorY(m_foot);
         m_page.printText(text);
     }
 

@@ -1,6 +1,7 @@
 // Prints a list as a paginated table on a page surface: an optional
-// underlined title, a header row of raised grey cells, one outlined cell per
-// column and item, and "Page n" at the foot of every page.
+// underlined title on the first page, a header row of raised grey cells at
+// the top of every page, one outlined cell per column and item, and
+// "Page n" at the foot of every page.
 #pragma once
 
 #include "listdescription.h"

@@ -17,7 +17,8 @@
 
 namespace {
 
-// Qt's own options, which QApplication reads and removes itself.
+// Qt's own options, which QApplication reads and removes itself. Whatever
+// follows "--" is no option, Qt's or ours, and is left as it is.
 QStringList withoutQtOptions(const QStringList &arguments)
 {
     static const QStringList withValue{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
@@ -32,6 +33,10 @@ QStringList withoutQtOptions(const QStringList &arguments)
     QStringList kept;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
+        if (i > 0 && a == QLatin1String("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
         QString name = a;
         while (name.startsWith(QLatin1Char('-')))
             name.remove(0, 1);
@@ -92,7 +97,10 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     CommandLine c;
     if (parser.isSet(help)) {
         c.start = false;
-        c.output = parser.helpText();
+        // The parser names the program only once an application exists; this
+        // text is printed before one does.
+        const QString text = parser.helpText();
+        c.output = QStringLiteral("Usage: quillbox [options]") + text.mid(text.indexOf(QLatin1Char('\n')));
         return c;
     }
     if (parser.isSet(version)) {

@@ -7,6 +7,7 @@
 #include "MarkwellSettings.h"
 #include "twips.h"
 
+#include <limits>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,13 +53,23 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     Label5 = label(this, "Label5", QStringLiteral("3.0"), title, Qt::AlignHCenter | Qt::AlignTop);
     PlaceTwips(Label5, 4680, 120, 1575, 735);
 
+    // Which Quillbox this is and under what licence, under the name.
+    lblVersion = label(this, "lblVersion", QStringLiteral("Quillbox %1").arg(QStringLiteral(QUILLBOX_VERSION)),
+                       DesignFont(QStringLiteral("Arial"), 9, true), Qt::AlignHCenter | Qt::AlignTop);
+    PlaceTwips(lblVersion, 1080, 960, 5295, 300);
+    lblLicence = label(this, "lblLicence", tr("Proprietary software. Copyright © 2026 Corvane. All rights reserved."),
+                       DesignFont(QStringLiteral("Arial"), 8.25, true), Qt::AlignHCenter | Qt::AlignTop);
+    lblLicence->setWordWrap(true);
+    PlaceTwips(lblLicence, 1080, 1320, 5295, 735);
+
     Text2 = Named<QPlainTextEdit>(this, "Text2", tr(kWarning), DesignFont(QStringLiteral("Arial"), 8.25, true));
     Text2->setReadOnly(true);
     Text2->setAccessibleName(tr("Copyright warning"));
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Its lines wrap where a language makes them longer than the box.
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text2->document()->setDocumentMargin(0);
     PlaceTwips(Text2, 1080, 2280, 5295, 1095);
 
@@ -71,10 +82,28 @@ frmAbout::frmAbout(AppContext &ctx) : m_ctx(ctx)
     PaintBackground(Label2, kButtonFace); // the notice keeps its own colour
 
     connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+    AddCloseKeys(this, [this] { close(); }); // as the close box: nothing is saved
     FinishButtons(this);
 }
 
 void frmAbout::SetWindowColor(qint32 color) { PaintBackground(this, color); }
+
+// The warning shows whole without scrolling in every language: where its
+// wrapped lines would not fit the box, its size comes down until they do.
+// Measured when the window is first shown, as captions are.
+void frmAbout::showEvent(QShowEvent *event)
+{
+    if (!std::exchange(m_warningFitted, true)) {
+        const QString text = Text2->toPlainText().trimmed();
+        const QRect width(0, 0, Text2->viewport()->width(), std::numeric_limits<int>::max());
+        QFont font = Text2->font();
+        while (font.pointSizeF() > 6
+               && QFontMetrics(font).boundingRect(width, Qt::TextWordWrap, text).height() > Text2->viewport()->height())
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        Text2->setFont(font);
+    }
+    QWidget::showEvent(event);
+}
 
 void frmAbout::SetLabelColors(qint32 color)
 {

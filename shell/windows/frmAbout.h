@@ -1,5 +1,6 @@
-// The About window: the grade calculator's name and version, a legal
-// warning and the maker's notice, in the grader background colour.
+// The About window: the grade calculator's name and version, Quillbox's
+// version and licence, a legal warning and the maker's notice, in the
+// grader background colour.
 #pragma once
 
 #include "colortargets.h"
@@ -27,12 +28,18 @@ public:
     QLabel *Label3;
     QLabel *Label4;
     QLabel *Label5;
+    QLabel *lblVersion; // "Quillbox" and its version
+    QLabel *lblLicence;
     QPlainTextEdit *Text2;
     QPushButton *cmdClose;
     QLabel *Label2;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void cmdClose_Click();
 
     AppContext &m_ctx;
+    bool m_warningFitted = false;
 };

@@ -3,15 +3,13 @@
 #include "colors.h"
 #include "context.h"
 #include "controls.h"
-#include "frmClass.h"
 #include "MarkwellSettings.h"
 #include "Settings.h"
-#include "settingsfiles.h"
 #include "ShellActions.h"
 #include "SoundFunctions.h"
+#include "startup.h"
 #include "twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -112,17 +110,7 @@ void frmMenu::Toolbar1_ButtonClick(const QString &key)
     if (key == QLatin1String("Help"))
         ShellActions::ShowHelpFile(m_ctx.platform, this);
     else if (key == QLatin1String("Website"))
-        ShellActions::OpenWebPage(m_ctx.platform, ShellActions::MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     else if (key == QLatin1String("Exit"))
-        Exit();
-}
-
-// Ends at once, without any window's closing steps, but with every
-// settings file that differs from memory written first, and a class with
-// changes not yet saved asked about. When a file cannot be written, or the
-// teacher keeps the class, Quillbox stays open, so that nothing is lost.
-void frmMenu::Exit()
-{
-    if (ClassMayEnd(m_ctx) && SaveChangedSettingsFiles(m_ctx, WhileSaving::Running, TellBy::Box, this))
-        QCoreApplication::exit(0);
+        EndQuillbox(m_ctx);
 }

@@ -32,7 +32,6 @@ private:
     void cmdTimer_Click();
     void cmdMarkwell_Click();
     void Toolbar1_ButtonClick(const QString &key);
-    void Exit();
 
     AppContext &m_ctx;
 };

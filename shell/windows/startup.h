@@ -15,3 +15,8 @@ void DefineWindows(AppContext &ctx);
 // Start-up: the launcher is created (reading both tools' settings and
 // creating their windows hidden) and then shown, centred.
 void StartQuillbox(AppContext &ctx);
+
+// The end of the program, as the launcher's Exit and Ctrl+Q ask for it: at
+// once, with no window's closing steps, once every changed settings file is
+// written (Quillbox stays open when one cannot be).
+void EndQuillbox(AppContext &ctx);

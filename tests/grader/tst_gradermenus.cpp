@@ -12,7 +12,6 @@
 #include "grading.h"
 #include "gui.h"
 #include "recorders.h"
-#include "ShellActions.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -99,7 +98,7 @@ private Q_SLOTS:
         QTest::keyClick(w, Qt::Key_F1);
         QCOMPARE(app->desktop.help.size(), 1);
         QTest::keyClick(w, Qt::Key_F9);
-        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QCOMPARE(app->desktop.help.size(), 2);
         QFile::remove(app->file(QStringLiteral("MarkwellSettings/Settings.txt")));
         QTest::keyClick(w, Qt::Key_F6);
         QVERIFY(!settingsFile().isEmpty());
@@ -192,8 +191,7 @@ private Q_SLOTS:
 
         ToolbarButton(card.Toolbar1, QStringLiteral("Help"))->trigger();
         ToolbarButton(card.Toolbar1, QStringLiteral("Website"))->trigger();
-        QCOMPARE(app->desktop.help.size(), 1);
-        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QCOMPARE(app->desktop.help.size(), 2);
         ToolbarButton(card.Toolbar1, QStringLiteral("Exit"))->trigger();
         QVERIFY(!app->ctx->windows.exists(WindowId::Card));
     }
@@ -203,8 +201,10 @@ private Q_SLOTS:
         typeAndEnter(w->txtTotalNum, QStringLiteral("3"));
         press("Print");
         QCOMPARE(printer.log.count(QStringLiteral("end")), 1);
-        const QString title = QStringLiteral("Markwell 3.0 Grade Card     ") + ShellActions::MarkwellProductUrl;
+        const QString title = QStringLiteral("Markwell 3.0 Grade Card");
         QCOMPARE(printer.log.printedTexts().first(), title);
+        QVERIFY(printer.jobs.back().title.startsWith(QStringLiteral("Markwell 3.0 Grade Card – 3 problem")));
+        QCOMPARE(printer.jobs.back().fileName, QStringLiteral("Grade Card.pdf"));
         QVERIFY(printer.log.texts().first().endsWith(QLatin1String("] 12 underline")));
         QVERIFY(printer.log.texts().last().endsWith(QLatin1String("] 14")));
         QVERIFY(printer.log.printedTexts().contains(QStringLiteral("Letter Grade")));

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs Quillbox into a temporary folder as a package would, checks the
-# desktop entry and the AppStream metadata, builds the Debian package, and
-# runs the installed program on a private X server: it must find its help
-# (and so its data) under share/quillbox and save in the teacher's own
-# configuration folder, never beside the program; in a Spanish session it
-# shows the Spanish help.
-#   check_install.sh BUILD_FOLDER
+# desktop entry (in Spanish too), the AppStream metadata and the manual
+# page, builds the Debian package and has lintian check it, and runs the
+# installed program on a private X server: its windows carry our icon and
+# the class the menu entry names, it finds its help (and so its data) under
+# share/quillbox and saves in the teacher's own configuration folder, never
+# beside the program; in a Spanish session it shows the Spanish help.
+#   check_install.sh BUILD_FOLDER SANITIZED
+# SANITIZED is ON for a build under AddressSanitizer, which leaves the C
+# library's calls unfortified on purpose.
 set -euo pipefail
-build=$1
-for tool in desktop-file-validate appstreamcli dpkg-shlibdeps Xvfb xdotool; do
+build=$1 sanitized=${2:-OFF}
+for tool in desktop-file-validate appstreamcli dpkg-shlibdeps lintian man Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -24,8 +27,31 @@ fail() { echo "FAIL: $*"; exit 1; }
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 share=$stage/usr/share
-desktop-file-validate "$share/applications/org.quillbox.Quillbox.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$share/metainfo/org.quillbox.Quillbox.metainfo.xml" || fail "metainfo"
+entry=$share/applications/org.quillbox.Quillbox.desktop
+metainfo=$share/metainfo/org.quillbox.Quillbox.metainfo.xml
+desktop-file-validate "$entry" || fail "desktop entry"
+appstreamcli validate --no-net "$metainfo" || fail "metainfo"
+for key in 'Name\[es\]=Quillbox' 'GenericName\[es\]=Calculadora de notas' 'Comment\[es\]=Calcule las notas' \
+           'Keywords\[es\]=notas;' 'StartupWMClass=quillbox'; do
+  grep -q "^$key" "$entry" || fail "the desktop entry has no $key"
+done
+grep -q '<summary xml:lang="es">Calculadora de notas' "$metainfo" || fail "no Spanish AppStream summary"
+grep -q '<p xml:lang="es">Quillbox es' "$metainfo" || fail "no Spanish AppStream description"
+! grep -q 'example\.com' "$entry" "$metainfo" || fail "a placeholder address is left"
+
+# The manual page: whole, without formatting warnings, naming every option
+# the program knows.
+manual=$share/man/man1/quillbox.1.gz
+[ -f "$manual" ] || fail "no manual page"
+warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
+page=$(MANWIDTH=200 man -l "$manual" 2>/dev/null)
+for section in OPTIONS FILES ENVIRONMENT 'EXIT STATUS'; do
+  grep -q "^$section" <<<"$page" || fail "the manual page has no $section section"
+done
+for option in $("$stage/usr/bin/quillbox" --help | grep -o -- '--[a-z]*' | sort -u); do
+  grep -q -- "$option" <<<"$page" || fail "the manual page does not name $option"
+done
 [ -f "$share/icons/hicolor/scalable/apps/org.quillbox.Quillbox.svg" ] || fail "icon"
 for f in sounds/Click.wav sounds/warning.wav Help/Quillbox.html Help/Quillbox_es.html translations/quillbox_es.qm translations/quillbox_en.qm \
          MarkwellSettings/Settings.txt Settings/Settings.txt; do
@@ -36,11 +62,22 @@ done
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null 2>&1)
 deb=$(ls "$work"/package/quillbox_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 qt6-qpa-plugins; do
   grep -q "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/applications/org.quillbox.Quillbox.desktop' <<<"$contents" || fail "package contents"
+[[ $(dpkg-deb -f "$deb" Version) =~ ^[0-9.]+-[0-9]+$ ]] || fail "the version has no Debian revision"
+
+# lintian: no error and no warning; what it should not flag is overridden,
+# each with its reason, in the package itself. A build made for the test
+# command's sanitizers is not hardened as a release is, so only there may
+# lintian's hardening notes stand.
+lint=$(lintian --fail-on error,warning -I --pedantic "$deb" 2>/dev/null) || fail "lintian:
+$lint"
+if [ "$sanitized" != ON ] && grep 'hardening-' <<<"$lint"; then
+  fail "the program is not hardened"
+fi
 
 # The installed program, its own private screen and home.
 exec 3>"$work/display"
@@ -55,6 +92,11 @@ HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=x
 program=$!
 window() { for _ in $(seq 100); do xdotool search --name "$1" 2>/dev/null | head -1 && return 0; sleep 0.1; done; return 1; }
 grader=$(window '^Markwell 3.0$') || fail "the grader window did not open"
+# Our icon and the class the menu entry ties the windows to (the icon may
+# follow the window's name by a moment).
+shows() { for _ in $(seq 50); do xprop -id "$grader" "$1" 2>/dev/null | grep -q "$2" && return 0; sleep 0.1; done; return 1; }
+shows _NET_WM_ICON 'Icon (32 x 32)' || fail "the window does not carry our icon"
+shows WM_CLASS '"quillbox", "quillbox"' || fail "the window's class is not quillbox"
 xdotool windowactivate --sync "$grader" 2>/dev/null || xdotool windowfocus --sync "$grader"
 xdotool key F1
 window '^Quillbox Help$' >/dev/null || fail "the help was not found under share/quillbox"
@@ -75,4 +117,4 @@ grader=$(window '^Markwell 3.0$') || fail "the grader window did not open in Spa
 xdotool windowactivate --sync "$grader" 2>/dev/null || xdotool windowfocus --sync "$grader"
 xdotool key F1
 window '^Ayuda de Quillbox$' >/dev/null || fail "the Spanish help was not found under share/quillbox"
-echo "installed, validated, packaged, and run: data found, settings saved in the teacher's folder, Spanish found"
+echo "installed, validated, packaged, lintian-clean, and run: icon and class shown, data found, settings saved in the teacher's folder, Spanish found"

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(log.ops.contains(QStringLiteral("line 4750 780 9250 1080 1")));
         QVERIFY(log.ops.contains(QStringLiteral("text 8975 845 [cc] 10")));
         // The page number line, then the end of the document.
-        QCOMPARE(log.ops.mid(log.ops.size() - 2), (QStringList{"text 4700 14580 [Page 1] 10", "end"}));
+        QCOMPARE(log.ops.mid(log.ops.size() - 2), (QStringList{"text 4700 14880 [Page 1] 10", "end"}));
     }
 
     void withoutTitleTheTableStartsAtTheTop()
@@ -82,7 +82,7 @@ private Q_SLOTS:
         // Columns but no items: header row, page number, end.
         QCOMPARE(log.texts(),
                  (QStringList{"text 325 65 [Name] 10 bold", "text 3137.5 65 [Mid] 10 bold",
-                              "text 8875 65 [End] 10 bold", "text 4700 14580 [Page 1] 10"}));
+                              "text 8875 65 [End] 10 bold", "text 4700 14880 [Page 1] 10"}));
         QCOMPARE(log.ops.last(), QStringLiteral("end"));
     }
 
@@ -92,7 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("pages");
         QTest::newRow("a row ending exactly at the limit stays") << 46 << 1;
         QTest::newRow("one more breaks") << 47 << 2;
-        QTest::newRow("three pages") << 46 + 49 + 1 << 3;
+        QTest::newRow("a later page holds as many") << 46 + 46 << 2;
+        QTest::newRow("three pages") << 46 + 46 + 1 << 3;
     }
     void pageBreaks()
     {
@@ -110,14 +111,21 @@ private Q_SLOTS:
         for (int p = 1; p <= pages; ++p)
             expected << QStringLiteral("Page %1").arg(p);
         QCOMPARE(numbers, expected);
-        // The lowest row of the first page ends where the page number begins.
+        // The lowest row of the first page ends one row above the page
+        // number (H - 3R), which stands clear of the table.
         QVERIFY(log.ops.contains(QStringLiteral("line 250 14280 1825 14580 1")));
+        QVERIFY(!log.ops.contains(QStringLiteral("line 250 14580 1825 14880 1")));
         if (pages > 1) {
-            // A continuation page has neither title nor header: its first row
-            // starts at the same top, under an empty band.
+            // A continuation page has no title but the header row again, at
+            // the same top under an empty band; the rows follow it.
             const int next = log.ops.indexOf(QStringLiteral("new page"));
-            QCOMPARE(log.ops[next + 1], QStringLiteral("line 250 480 1825 780 1"));
-            QCOMPARE(log.ops[next + 2], QStringLiteral("text 325 545 [row 47] 10"));
+            QCOMPARE(log.ops[next + 1], QStringLiteral("fill 250 480 1825 780 80000010"));
+            QCOMPARE(log.ops.mid(next + 5, 4),
+                     (QStringList{"text 325 545 [Name] 10 bold", "fill 1825 480 4750 780 80000010",
+                                  "fill 1825 480 4735 780 f5f5f5", "fill 1840 495 4750 780 80000010"}));
+            const int firstRow = log.ops.indexOf(QStringLiteral("text 325 845 [row 47] 10"), next);
+            QVERIFY(firstRow > next);
+            QCOMPARE(log.ops[firstRow - 1], QStringLiteral("line 250 780 1825 1080 1"));
         }
     }
 

@@ -91,6 +91,16 @@ private Q_SLOTS:
                                        << "total";
         QTest::newRow("a stray word") << "grades"
                                       << "grades";
+        // Values are matched whole: a line feed after the number is no number.
+        QTest::newRow("total with a line feed") << "--total 12\n"
+                                                << "12\n";
+        QTest::newRow("minutes with a line feed") << "--minutes 5\n"
+                                                  << "5\n";
+        // After "--" nothing is an option, Qt's or ours.
+        QTest::newRow("Qt's options after --") << "-- -platform offscreen"
+                                               << "-platform offscreen";
+        QTest::newRow("our options after --") << "--grader -- --timer"
+                                              << "--timer";
     }
     void refused()
     {
@@ -108,6 +118,7 @@ private Q_SLOTS:
         const CommandLine help = read(QStringLiteral("--help"));
         QVERIFY(!help.start);
         QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.output.startsWith(QStringLiteral("Usage: quillbox [options]\n")), qPrintable(help.output));
         for (const char *option : {"--timer", "--minutes", "--seconds", "--start", "--grader", "--total", "--class"})
             QVERIFY2(help.output.contains(QLatin1String(option)), option);
         const CommandLine version = read(QStringLiteral("--version"));
@@ -223,7 +234,15 @@ private Q_SLOTS:
         program.start(QStringLiteral(QUILLBOX_PROGRAM), {QStringLiteral("--help")});
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(program.readAllStandardOutput().contains("--total"));
+        QVERIFY(program.readAllStandardOutput().startsWith("Usage: quillbox [options]\n"));
+        // What follows "--" never reaches Qt, which would end the program
+        // for a platform it does not know.
+        program.start(QStringLiteral(QUILLBOX_PROGRAM),
+                      {QStringLiteral("--"), QStringLiteral("-platform"), QStringLiteral("x")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains("-platform x"));
     }
 };
 

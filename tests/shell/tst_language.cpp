@@ -1,6 +1,6 @@
 // The teacher's language: with a Spanish locale the windows, menus, messages
-// and help are Spanish; with an English or the C locale no translation is
-// loaded and every text is the one written in the sources.
+// and help are Spanish; with an English or the C locale every text is the
+// one written in the sources (English's own file holds only plural forms).
 #include "frmMake.h"
 #include "frmMenu.h"
 #include "recorders.h"

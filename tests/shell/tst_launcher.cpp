@@ -10,8 +10,8 @@
 #include "frmSound.h"
 #include "gradesettingsformat.h"
 #include "gui.h"
+#include "programidentity.h"
 #include "recorders.h"
-#include "ShellActions.h"
 #include "TeachingTimer.h"
 #include "timersettingsformat.h"
 
@@ -51,6 +51,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
     }
     void cleanup() { app.reset(); }
+
+    // The desktop ties every window to the menu entry and shows our icon on
+    // it, not Qt's.
+    void windowsCarryOurIconAndEntry()
+    {
+        IdentifyQuillbox(QStringLiteral("1.0"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quillbox.Quillbox"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("quillbox"));
+        TestApp identified;
+        identified.start();
+        for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
+                            WindowId::Timer, WindowId::Sound}) {
+            const QIcon icon = identified.ctx->windows.touch(id)->windowIcon();
+            QVERIFY(!icon.isNull());
+            // The launcher's blue, beside the clock and the check mark.
+            QCOMPARE(icon.pixmap(32).toImage().pixelColor(28, 6), QColor(0, 0, 255));
+        }
+    }
 
     void startUpShowsOnlyTheLauncher()
     {
@@ -191,7 +209,7 @@ private Q_SLOTS:
         ToolbarButton(menu->Toolbar1, QStringLiteral("Help"))->trigger();
         QCOMPARE(app->desktop.help, QStringList{app->file(QStringLiteral("Help/Quillbox.html"))});
         ToolbarButton(menu->Toolbar1, QStringLiteral("Website"))->trigger();
-        QCOMPARE(app->desktop.pages, QStringList{ShellActions::MakerWebsiteUrl});
+        QCOMPARE(app->desktop.help.last(), app->file(QStringLiteral("Help/Quillbox.html#about")));
         QVERIFY(!ToolbarButton(menu->Toolbar1, QStringLiteral("Timer")));
         QVERIFY(app->sound.played.isEmpty());
         const QStringList captions{"Help", "Website", "Exit"};

@@ -59,7 +59,11 @@ public:
 class RecordingDesktop final : public Desktop {
 public:
     void openWebPage(const QString &address) override { pages << address; }
-    void showHelp(const QString &path, QWidget *) override { help << path; }
+    // The path, and "#section" when a section was asked for.
+    void showHelp(const QString &path, QWidget *, const QString &section) override
+    {
+        help << (section.isEmpty() ? path : path + QLatin1Char('#') + section);
+    }
     QStringList pages;
     QStringList help;
 };
@@ -108,7 +112,12 @@ public:
 // A printer whose every job lands in one log.
 class RecordingPrinter final : public PrinterSeam {
 public:
-    std::unique_ptr<PageSurface> open() override { return std::make_unique<RecordingPage>(log, 11000, 15000); }
+    std::unique_ptr<PageSurface> open(const PrintJob &job) override
+    {
+        jobs.push_back(job);
+        return std::make_unique<RecordingPage>(log, 11000, 15000);
+    }
+    std::vector<PrintJob> jobs;
     PageLog log;
 };
 

@@ -241,6 +241,7 @@ private Q_SLOTS:
         QTest::newRow("plus sign") << "+5" << QStringList{blip, m(kRange)};
         QTest::newRow("blank in front") << " 5" << QStringList{blip, m(kRange)};
         QTest::newRow("exponent") << "5e1" << QStringList{blip, m(kRange)};
+        QTest::newRow("line feed after") << "5\n" << QStringList{blip, m(kRange)};
         QTest::newRow("0") << "0" << QStringList{blip, m(kScroll)};
         QTest::newRow("00") << "00" << QStringList{blip, m(kScroll)};
         QTest::newRow("0.0") << "0.0" << QStringList{blip, m(kScroll)};

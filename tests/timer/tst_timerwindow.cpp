@@ -273,11 +273,7 @@ private Q_SLOTS:
     void toolbarKeys()
     {
         const auto press = [this](const char *key) { ToolbarButton(w->Toolbar1, QLatin1String(key))->trigger(); };
-        press("Rotaboard");
-        press("Spellwick");
-        press("Sumdeck");
         press("Help");
-        QCOMPARE(app->desktop.pages.size(), 3);
         QCOMPARE(app->desktop.help.size(), 1);
         QVERIFY(app->sound.played.isEmpty());
         press("Website");

@@ -33,7 +33,9 @@ const QString &twoDigit(int value)
 
 std::optional<double> CountdownNumber(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    // Matched whole: "$" would let a trailing line feed through.
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?(\\d+\\.?\\d*|\\.\\d+)")));
     if (!decimal.match(text).hasMatch())
         return std::nullopt;
     return text.toDouble();

@@ -48,6 +48,8 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
                        {key("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
                       [this](const QString &k) { Toolbar1_ButtonClick(k); });
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
+    for (const char *page : {"Rotaboard", "Spellwick", "Sumdeck"})
+        WebPages::OfferProductPage(m_ctx, ToolbarButton(Toolbar1, key(page)));
 
     txtMin = Named<QLineEdit>(this, "txtMin", {}, DesignFont(QStringLiteral("Arial Black"), 14.25, true));
     txtMin->setAlignment(Qt::AlignCenter);
@@ -214,19 +216,15 @@ void TeachingTimer::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("Markwell")) {
         close();
         m_ctx.windows.show(WindowId::Make);
-    } else if (key == QLatin1String("Rotaboard")) {
-        OpenWebPage(m_ctx.platform, RotaboardUrl);
-    } else if (key == QLatin1String("Spellwick")) {
-        OpenWebPage(m_ctx.platform, SpellwickUrl);
-    } else if (key == QLatin1String("Sumdeck")) {
-        OpenWebPage(m_ctx.platform, SumdeckUrl);
+    } else if (!m_ctx.web.productPage(key).isEmpty()) {
+        WebPages::OpenProductPage(m_ctx, key);
     } else if (key == QLatin1String("Back")) {
         ChooseBackColor();
     } else if (key == QLatin1String("Sound")) {
         m_ctx.windows.show(WindowId::Sound);
     } else if (key == QLatin1String("Website")) {
         SoundFunctions::PlayClick(m_ctx);
-        OpenWebPage(m_ctx.platform, MakerWebsiteUrl);
+        WebPages::OpenMakerWebsite(m_ctx, this);
     } else if (key == QLatin1String("Exit")) {
         SoundFunctions::PlayClick(m_ctx);
         close();

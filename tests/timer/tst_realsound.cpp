@@ -204,10 +204,10 @@ private Q_SLOTS:
         const QString alarm = app.file(QStringLiteral("sounds/Alarm.wav"));
         QFile::remove(alarm);
         sound.play(alarm);
-        QCOMPARE(alerts, 1); // at once: no wait for a file that is not there
+        QTRY_COMPARE(alerts, 1); // the file is looked at on the player's own thread
         app.write(QStringLiteral("sounds/Drop.wav"), QByteArray("not a sound at all"));
         sound.play(app.file(QStringLiteral("sounds/Drop.wav")));
-        QCOMPARE(alerts, 2);
+        QTRY_COMPARE(alerts, 2);
     }
 
     // A countdown whose buzzer file is gone still ends with a sound.

@@ -27,7 +27,6 @@
 #include <QtEndian>
 #include <QThread>
 #include <QTimer>
-#include <unistd.h>
 
 namespace {
 
@@ -107,17 +106,19 @@ Ended runCountdown(const QString &tick)
     return {words[1].toDouble(), words[3].toLong()};
 }
 
-// User + system CPU seconds a process has used so far.
+// The CPU time (user and system) a process's threads have used so far, in
+// seconds, to the nanosecond: the scheduler's own count of each thread's
+// time on a core.
 double cpuSeconds(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray stat = f.readAll();
-    // Fields after the command name, which is in parentheses: utime is the
-    // 12th of them, stime the 13th.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    double total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks + QLatin1Char('/') + thread + QStringLiteral("/schedstat"));
+        if (f.open(QIODevice::ReadOnly))
+            total += f.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
 }
 
 // The real program, copied with its data into a folder of its own, its

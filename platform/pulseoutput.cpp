@@ -6,15 +6,17 @@ namespace {
 
 constexpr pa_usec_t kMs = 1000;
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 2};
-// What the server keeps ahead of the device: short, so that a sound starts
-// at once, since a new sound is written whole anyway.
-constexpr pa_usec_t kLatency = 50 * kMs;
+// What the server keeps for the stream, of which half or so waits in the
+// device; and how much of it is played before the server says so. A sound
+// is written whole (a long one in large pieces), so that telling more
+// often would only wake the program for nothing.
+constexpr pa_usec_t kBuffer = 200 * kMs, kTellEvery = 100 * kMs;
 // Silence before and after every sound. A stream that starts or stops
 // makes the server rewrite what the device was about to play: what it had
 // already handed on (its recording of the device, say) loses that much of
 // the sound's start, and corking drops what the device had not played.
 // Both lose silence instead.
-constexpr pa_usec_t kSilence = 40 * kMs;
+constexpr pa_usec_t kSilence = 60 * kMs;
 // A long sound is written in pieces of this size (about 5 s).
 constexpr size_t kPiece = 1024 * 1024;
 // A connection or a question to the server that takes longer is given up.
@@ -203,9 +205,9 @@ void PulseOutput::openStream()
         this);
     pa_buffer_attr buffer{};
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(pa_usec_to_bytes(kLatency, &kSpec));
+    buffer.tlength = uint32_t(pa_usec_to_bytes(kBuffer, &kSpec));
     buffer.prebuf = uint32_t(-1);
-    buffer.minreq = uint32_t(-1);
+    buffer.minreq = uint32_t(pa_usec_to_bytes(kTellEvery, &kSpec));
     buffer.fragsize = uint32_t(-1);
     // Corked until the first sound: a stream that is not playing costs
     // nothing, here or in the server.
@@ -266,7 +268,7 @@ void PulseOutput::writeMore(size_t wanted)
         if (!writeSilence())
             return failed();
         m_checking = m_soundNumber;
-        schedule<&PulseOutput::checkPlayed>(m_check, pa_bytes_to_usec(bytes, &kSpec) + kSilence + kLatency);
+        schedule<&PulseOutput::checkPlayed>(m_check, pa_bytes_to_usec(bytes, &kSpec) + kSilence + 50 * kMs);
     }
 }
 

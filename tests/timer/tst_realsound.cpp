@@ -1,7 +1,9 @@
 // The program's real sound playback on a private PulseAudio server with a
 // null sink, whose monitor is recorded: a buzzer really sounds, a sound is
-// heard whole however short, a newer sound cuts off an older one, and a
-// file that cannot be played gives an alert that is heard.
+// heard whole however short, a newer sound cuts off an older one, a file
+// that cannot be played gives an alert that is heard, and a server that
+// goes away, comes late or hangs neither silences the program for good nor
+// holds up its window.
 #include "frmMenu.h"
 #include "frmSound.h"
 #include "gui.h"
@@ -11,13 +13,14 @@
 #include "TeachingTimer.h"
 
 #include <cmath>
-#include <QAudioDevice>
+#include <condition_variable>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtEndian>
+#include <QTimer>
+#include <thread>
 
 namespace {
 
@@ -91,6 +94,22 @@ double loudSeconds(const QList<double> &rms, double threshold = 300)
     return last < first ? 0 : (last - first + 1) * 0.05;
 }
 
+// Calls back whenever its object gets an event of one type.
+class EventWatch : public QObject {
+public:
+    EventWatch(QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen)) { }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
 void wait(int ms)
 {
     QElapsedTimer t;
@@ -108,6 +127,7 @@ class TestRealSound : public QObject {
     // One player for the whole run, as the program has.
     std::unique_ptr<QtSoundPlayer> player;
     int alerts = 0;
+    int beeps = 0;
 
 private Q_SLOTS:
     void initTestCase()
@@ -115,13 +135,16 @@ private Q_SLOTS:
         pulse = std::make_unique<PrivatePulse>();
         if (!pulse->failure().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no private sound server: ") + pulse->failure()));
-        // Qt's sound support finds the server through the runtime folder.
-        QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::audioOutputs().isEmpty(), 5000);
-        player = std::make_unique<QtSoundPlayer>([this] { ++alerts; });
-        // The server here takes over a second to start the player's stream.
-        wait(2000);
+        player = std::make_unique<QtSoundPlayer>([this] { ++alerts; }, [this] { ++beeps; });
+        // The server's first recording takes a second to start: not in a test.
+        pulse->startRecording();
+        pulse->stopRecording();
     }
-    void init() { alerts = 0; }
+    void init()
+    {
+        alerts = 0;
+        beeps = 0;
+    }
     void cleanupTestCase()
     {
         player.reset();
@@ -230,6 +253,87 @@ private Q_SLOTS:
         const QList<double> rms = slices(pulse->stopRecording());
         QCOMPARE(alerts, 1);
         QVERIFY2(loudSeconds(rms) > 0.2, qPrintable(QString::number(loudSeconds(rms))));
+    }
+
+    // A server that is killed and started again while the program runs
+    // (a desktop session restarting its sound) is used again; so is one
+    // that was not there yet when the player started. Meanwhile a sound is
+    // the desktop's beep.
+    void aServerThatComesBackIsUsed_data()
+    {
+        QTest::addColumn<bool>("serverFirst");
+        QTest::newRow("restarted under the player") << true;
+        QTest::newRow("not there when the player starts") << false;
+    }
+    void aServerThatComesBackIsUsed()
+    {
+        QFETCH(bool, serverFirst);
+        TestApp app;
+        app.write(QStringLiteral("sounds/tone.wav"), toneFile(1.0));
+        const QString tone = app.file(QStringLiteral("sounds/tone.wav"));
+        pulse->kill();
+        std::unique_ptr<QtSoundPlayer> late;
+        if (!serverFirst)
+            late = std::make_unique<QtSoundPlayer>(std::function<void()>{}, [this] { ++beeps; });
+        QtSoundPlayer &sound = late ? *late : *player;
+        wait(3500); // longer than the first tries to reconnect take
+        sound.play(tone);
+        QTRY_COMPARE(beeps, 1);
+        QCOMPARE(pulse->restart(), QString());
+        wait(5000); // the player's next try comes within a few seconds
+        pulse->startRecording();
+        wait(300);
+        sound.play(tone);
+        const double loud = loudSeconds(slices(pulse->stopRecording()));
+        QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+        QCOMPARE(beeps, 1);
+    }
+
+    // A server that hangs holds up neither the start nor a sound: with it
+    // stopped, the launcher is painted, the event loop turns after a sound
+    // is asked for, and the player ends.
+    void aHungServerHoldsNothingUp()
+    {
+        pulse->pause();
+        // Should the window wait all the same, the server goes on after a
+        // while, so that the test ends and says so.
+        std::mutex mutex;
+        std::condition_variable over;
+        bool done = false;
+        std::atomic<bool> resumed = false;
+        std::thread watchdog([&] {
+            std::unique_lock lock(mutex);
+            if (!over.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+                resumed = true;
+                pulse->resume();
+            }
+        });
+        {
+            int beeped = 0;
+            QtSoundPlayer sound({}, [&] { ++beeped; }); // as the program makes it at its start
+            TestApp app(nullptr, nullptr, &sound);
+            bool painted = false;
+            EventWatch watch(QEvent::Paint, [&] { painted = true; });
+            app.start();
+            app.ctx->windows.get<frmMenu>().installEventFilter(&watch);
+            QTRY_VERIFY_WITH_TIMEOUT(painted, 30000);
+            QVERIFY2(!resumed, "the launcher waited for the sound server");
+            sound.play(app.file(QStringLiteral("sounds/Click.wav")));
+            bool turned = false;
+            QTimer::singleShot(0, &watch, [&] { turned = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(turned, 30000);
+            wait(1500); // no longer the start: a sound now is the beep
+            sound.play(app.file(QStringLiteral("sounds/Click.wav")));
+            QTRY_COMPARE(beeped, 1);
+        }
+        QVERIFY2(!resumed, "the window or the player's end waited for the sound server");
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        over.notify_all();
+        watchdog.join();
+        pulse->resume();
     }
 };
 

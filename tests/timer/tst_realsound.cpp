@@ -255,40 +255,6 @@ private Q_SLOTS:
         QVERIFY2(loudSeconds(rms) > 0.2, qPrintable(QString::number(loudSeconds(rms))));
     }
 
-    // A server that is killed and started again while the program runs
-    // (a desktop session restarting its sound) is used again; so is one
-    // that was not there yet when the player started. Meanwhile a sound is
-    // the desktop's beep.
-    void aServerThatComesBackIsUsed_data()
-    {
-        QTest::addColumn<bool>("serverFirst");
-        QTest::newRow("restarted under the player") << true;
-        QTest::newRow("not there when the player starts") << false;
-    }
-    void aServerThatComesBackIsUsed()
-    {
-        QFETCH(bool, serverFirst);
-        TestApp app;
-        app.write(QStringLiteral("sounds/tone.wav"), toneFile(1.0));
-        const QString tone = app.file(QStringLiteral("sounds/tone.wav"));
-        pulse->kill();
-        std::unique_ptr<QtSoundPlayer> late;
-        if (!serverFirst)
-            late = std::make_unique<QtSoundPlayer>(std::function<void()>{}, [this] { ++beeps; });
-        QtSoundPlayer &sound = late ? *late : *player;
-        wait(3500); // longer than the first tries to reconnect take
-        sound.play(tone);
-        QTRY_COMPARE(beeps, 1);
-        QCOMPARE(pulse->restart(), QString());
-        wait(5000); // the player's next try comes within a few seconds
-        pulse->startRecording();
-        wait(300);
-        sound.play(tone);
-        const double loud = loudSeconds(slices(pulse->stopRecording()));
-        QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
-        QCOMPARE(beeps, 1);
-    }
-
     // A server that hangs holds up neither the start nor a sound: with it
     // stopped, the launcher is painted, the event loop turns after a sound
     // is asked for, and the player ends.
@@ -334,6 +300,40 @@ private Q_SLOTS:
         over.notify_all();
         watchdog.join();
         pulse->resume();
+    }
+
+    // A server that is killed and started again while the program runs
+    // (a desktop session restarting its sound) is used again; so is one
+    // that was not there yet when the player started. Meanwhile a sound is
+    // the desktop's beep.
+    void aServerThatComesBackIsUsed_data()
+    {
+        QTest::addColumn<bool>("serverFirst");
+        QTest::newRow("restarted under the player") << true;
+        QTest::newRow("not there when the player starts") << false;
+    }
+    void aServerThatComesBackIsUsed()
+    {
+        QFETCH(bool, serverFirst);
+        TestApp app;
+        app.write(QStringLiteral("sounds/tone.wav"), toneFile(1.0));
+        const QString tone = app.file(QStringLiteral("sounds/tone.wav"));
+        pulse->kill();
+        std::unique_ptr<QtSoundPlayer> late;
+        if (!serverFirst)
+            late = std::make_unique<QtSoundPlayer>(std::function<void()>{}, [this] { ++beeps; });
+        QtSoundPlayer &sound = late ? *late : *player;
+        wait(3500); // longer than the first tries to reconnect take
+        sound.play(tone);
+        QTRY_COMPARE(beeps, 1);
+        QCOMPARE(pulse->restart(), QString());
+        wait(5000); // the player's next try comes within a few seconds
+        pulse->startRecording();
+        wait(300);
+        sound.play(tone);
+        const double loud = loudSeconds(slices(pulse->stopRecording()));
+        QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+        QCOMPARE(beeps, 1);
     }
 };
 

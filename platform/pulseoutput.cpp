@@ -6,17 +6,20 @@ namespace {
 
 constexpr pa_usec_t kMs = 1000;
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 2};
-// What the server keeps for the stream, of which half or so waits in the
-// device; and how much of it is played before the server says so. A sound
-// is written whole (a long one in large pieces), so that telling more
-// often would only wake the program for nothing.
-constexpr pa_usec_t kBuffer = 200 * kMs, kTellEvery = 100 * kMs;
+// How much of a sound the server plays before it asks for more: a sound is
+// written whole (a long one in large pieces), so that asking more often
+// would only wake the program for nothing.
+constexpr pa_usec_t kAskEvery = 500 * kMs;
+// What waits in the device: short, so that a sound starts at once, and
+// long enough not to stutter on a busy machine.
+constexpr pa_usec_t kInDevice = 25 * kMs;
 // Silence before and after every sound. A stream that starts or stops
 // makes the server rewrite what the device was about to play: what it had
 // already handed on (its recording of the device, say) loses that much of
 // the sound's start, and corking drops what the device had not played.
-// Both lose silence instead.
-constexpr pa_usec_t kSilence = 60 * kMs;
+// Both lose silence instead. The silence before a sound is also what the
+// server waits for before it starts the stream.
+constexpr pa_usec_t kSilence = 40 * kMs;
 // A long sound is written in pieces of this size (about 5 s).
 constexpr size_t kPiece = 1024 * 1024;
 // A connection or a question to the server that takes longer is given up.
@@ -195,6 +198,7 @@ void PulseOutput::contextChanged()
 
 void PulseOutput::openStream()
 {
+    m_playing = false;
     m_stream = pa_stream_new(m_context, "Sound effects", &kSpec, nullptr);
     if (!m_stream)
         return failed();
@@ -204,10 +208,12 @@ void PulseOutput::openStream()
         m_stream, [](pa_stream *, size_t bytes, void *self) { static_cast<PulseOutput *>(self)->writeMore(bytes); },
         this);
     pa_buffer_attr buffer{};
+    // The server splits what it keeps into what waits in the device, twice
+    // what it plays between asking, and as much again.
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(pa_usec_to_bytes(kBuffer, &kSpec));
-    buffer.prebuf = uint32_t(-1);
-    buffer.minreq = uint32_t(pa_usec_to_bytes(kTellEvery, &kSpec));
+    buffer.tlength = uint32_t(pa_usec_to_bytes(2 * kAskEvery + 2 * kInDevice, &kSpec));
+    buffer.prebuf = uint32_t(pa_usec_to_bytes(kSilence, &kSpec));
+    buffer.minreq = uint32_t(pa_usec_to_bytes(kAskEvery, &kSpec));
     buffer.fragsize = uint32_t(-1);
     // Corked until the first sound: a stream that is not playing costs
     // nothing, here or in the server.
@@ -236,18 +242,18 @@ void PulseOutput::streamChanged()
     }
 }
 
-// The current sound from its start: what the stream still held is dropped,
-// the sound written with silence before and after it, and the stream
-// started even if all that is shorter than what the server likes to have
-// before it starts.
+// The current sound from its start, in place of what the stream still
+// held, with silence before and after it.
 void PulseOutput::start()
 {
-    forget(pa_stream_flush(m_stream, nullptr, nullptr));
+    if (m_playing)
+        forget(pa_stream_flush(m_stream, nullptr, nullptr));
     if (!writeSilence())
         return failed();
     writeMore(0);
-    forget(pa_stream_cork(m_stream, 0, nullptr, nullptr));
-    forget(pa_stream_trigger(m_stream, nullptr, nullptr));
+    if (!m_playing)
+        forget(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+    m_playing = true;
 }
 
 bool PulseOutput::writeSilence()
@@ -313,5 +319,6 @@ void PulseOutput::played()
     }
     // Nothing more to play: the stream rests until the next sound.
     forget(pa_stream_cork(m_stream, 1, nullptr, nullptr));
+    m_playing = false;
     m_sound.clear();
 }

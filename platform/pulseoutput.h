@@ -54,6 +54,7 @@ private:
 
     QByteArray m_sound;        // the sound playing or about to
     qsizetype m_written = 0;   // how much of it the stream has
+    bool m_playing = false;    // the stream is not corked
     quint64 m_soundNumber = 0; // counts the sounds started
     pa_usec_t m_asked = 0;     // when a sound waiting for the stream was asked for
     quint64 m_checking = 0;    // the sound whose end the next check is for

@@ -169,9 +169,10 @@ private Q_SLOTS:
         timer.countdown().Tick();
         const QList<double> heard = bursts(slices(pulse->stopRecording()), 0.3);
         QCOMPARE(app.messages.texts(), QStringList{"Your Time Is Up!"});
-        // The heavy buzzer (2.2 s), then the Click once the box is gone.
+        // The heavy buzzer, then the Click once the box is gone. Its loud part
+        // is 2.05 s or 2.1 s long in 50 ms slices, as they fall.
         QCOMPARE(heard.size(), 2);
-        QVERIFY2(heard[0] >= 2.1 && heard[0] < 2.5, qPrintable(QString::number(heard[0])));
+        QVERIFY2(heard[0] > 2.04 && heard[0] < 2.5, qPrintable(QString::number(heard[0])));
         QCOMPARE(alerts, 0);
     }
 

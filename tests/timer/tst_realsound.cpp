@@ -9,8 +9,10 @@
 #include "gui.h"
 #include "privateservers.h"
 #include "qtplatform.h"
+#include "qtsinkoutput.h"
 #include "recorders.h"
 #include "TeachingTimer.h"
+#include "wavedata.h"
 
 #include <cmath>
 #include <condition_variable>
@@ -202,6 +204,23 @@ private Q_SLOTS:
         sound.play(app.file(QStringLiteral("sounds/tone.wav")));
         const double loud = loudSeconds(slices(pulse->stopRecording()));
         QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+    }
+
+    // Qt's own sink, which plays where there is no PulseAudio client (on
+    // Windows), rests suspended between sounds and plays each one whole.
+    void qtSinkPlaysWholeSounds()
+    {
+        QtSinkOutput sink;
+        const std::optional<SoundFormat> format = sink.format();
+        QVERIFY(format);
+        const QByteArray tone = Converted(*DecodeWave(toneFile(1.0)), format->rate, format->channels).samples;
+        for (int i = 0; i < 2; ++i) { // the second after a quiet spell
+            pulse->startRecording();
+            wait(300);
+            QVERIFY(sink.play(tone));
+            const double loud = loudSeconds(slices(pulse->stopRecording()));
+            QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+        }
     }
 
     // Every button's click is heard, however short it is.

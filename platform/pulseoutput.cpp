@@ -85,11 +85,12 @@ bool PulseOutput::play(const QByteArray &samples)
     ++m_soundNumber;
     const pa_usec_t now = pa_rtclock_now();
     bool taken = true;
-    if (m_link == Link::Ready)
+    if (m_link == Link::Ready) {
         start();
-    else if (m_link == Link::Connecting && m_pause == 0 && now - m_tryStarted < kWaitForStream)
+        taken = m_link == Link::Ready; // not if the server has just gone
+    } else if (m_link == Link::Connecting && m_pause == 0 && now - m_tryStarted < kWaitForStream) {
         m_asked = now; // started as soon as the stream is open
-    else {
+    } else {
         m_sound.clear();
         taken = false;
     }

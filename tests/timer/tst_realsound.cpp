@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <QTimer>
 #include <thread>
@@ -294,6 +295,16 @@ private Q_SLOTS:
                 pulse->resume();
             }
         });
+        // However the test ends, the server goes on.
+        const auto goOn = qScopeGuard([&] {
+            {
+                std::lock_guard lock(mutex);
+                done = true;
+            }
+            over.notify_all();
+            watchdog.join();
+            pulse->resume();
+        });
         {
             int beeped = 0;
             QtSoundPlayer sound({}, [&] { ++beeped; }); // as the program makes it at its start
@@ -313,13 +324,6 @@ private Q_SLOTS:
             QTRY_COMPARE(beeped, 1);
         }
         QVERIFY2(!resumed, "the window or the player's end waited for the sound server");
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
-        over.notify_all();
-        watchdog.join();
-        pulse->resume();
     }
 
     // A server that is killed and started again while the program runs

@@ -1034,7 +1034,7 @@ y responder por los daños en toda la medida que permita la ley.
         <translation>La nota en letra de la línea %1 no se puede guardar en el archivo de configuración. No use comillas dobles ni caracteres que no sean del alfabeto de Europa occidental.</translation>
     </message>
     <message>
-        <source>Letter Grade Scale</source>
+        <source>Letter Grade Parameters</source>
         <translation>Escala de letras</translation>
     </message>
 </context>

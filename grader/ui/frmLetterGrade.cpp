@@ -40,8 +40,7 @@ QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int
 frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmLetterGrade"));
-    // Short enough for the title bar of a window this narrow.
-    setWindowTitle(tr("Letter Grade Scale"));
+    setWindowTitle(tr("Letter Grade Parameters"));
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3690, 7890);
 

@@ -270,14 +270,12 @@ void frmClass::followGrader()
     const GraderState &g = m_ctx.grader;
     if (!StudentRows->grading().sameAs(g.problemTotal, g.options, g.scale))
         StudentRows->setGrading(ClassGrading(g.problemTotal, g.options, g.scale));
-    if (!txtTotal->hasFocus()) {
-        const Points total = StudentRows->grading().total();
-        txtTotal->setText(total > Points{} ? StudentRows->grading().text(total) : QString());
-    }
+    if (!txtTotal->hasFocus())
+        txtTotal->setText(totalText());
     if (g.backColor != m_color) {
         m_color = g.backColor;
         for (QWidget *w : m_painted)
-            PaintBackground(w, m_color);
+            PaintBackground(w, g.backColor);
     }
 }
 
@@ -285,15 +283,19 @@ void frmClass::followGrader()
 // and listed, with the calculator's own messages.
 void frmClass::setGraderTotal(const QString &text)
 {
-    const Points total = StudentRows->grading().total();
-    const QString shown = total > Points{} ? StudentRows->grading().text(total) : QString();
-    if (text.trimmed() == shown)
+    if (text.trimmed() == totalText())
         return;
     frmMake &make = m_ctx.windows.get<frmMake>();
     make.txtTotalNum->setText(text);
     make.BuildGradeList();
-    txtTotal->clearFocus();
+    Students->setFocus();
     followGrader();
+}
+
+QString frmClass::totalText() const
+{
+    const Points total = StudentRows->grading().total();
+    return total > Points{} ? StudentRows->grading().text(total) : QString();
 }
 
 void frmClass::showSummary()
@@ -328,18 +330,14 @@ bool frmClass::isModified() const
     if (!Edits->isClean())
         return true;
     // Graded out of another total since, the file would say otherwise.
-    const ClassSheet students(*StudentRows);
-    const Points total = StudentRows->grading().total();
-    return students.rowCount() > 0
-        && (total > Points{} ? StudentRows->grading().text(total) : QString()) != m_savedTotal;
+    return ClassSheet(*StudentRows).rowCount() > 0 && totalText() != m_savedTotal;
 }
 
 void frmClass::markSaved(const QString &path)
 {
     m_path = path;
     Edits->setClean();
-    const Points total = StudentRows->grading().total();
-    m_savedTotal = total > Points{} ? StudentRows->grading().text(total) : QString();
+    m_savedTotal = totalText();
     showTitle();
 }
 

@@ -9,6 +9,7 @@
 
 #include "windowregistry.h"
 
+#include <optional>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -80,12 +81,14 @@ private:
     void showSummary();
     void showTitle();
     QString className() const;
+    // The total graded with, as the grader writes it; empty when none.
+    QString totalText() const;
 
     AppContext &m_ctx;
     Commands m_commands{};
     QString m_path;
-    QString m_savedTotal; // the total the class was opened or saved with
-    qint32 m_color = 0;
+    QString m_savedTotal;          // the total the class was opened or saved with
+    std::optional<qint32> m_color; // the grader's colour last painted
     std::vector<QWidget *> m_painted;
     QTimer m_follow;
     QTimer m_summaryDue;

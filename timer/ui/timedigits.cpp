@@ -1,5 +1,6 @@
 #include "timedigits.h"
 
+#include "cachedlabeltext.h"
 #include "colors.h"
 #include "controls.h"
 #include "twips.h"
@@ -65,6 +66,11 @@ TimeDigits::TimeDigits(QWidget *timerWindow) : QWidget(timerWindow)
     lblMin = digit(this, "lblMin", QStringLiteral("00"), 480, 3255);
     lblTime = digit(this, "lblTime", QStringLiteral(":"), 3600, 975);
     lblSec = digit(this, "lblSec", QStringLiteral("00"), 4560, 3375);
+    // Repainted every second, the digits are drawn from images of their
+    // glyphs, made once.
+    auto *drawn = new CachedLabelText(this);
+    for (QLabel *l : {lblMin, lblTime, lblSec})
+        drawn->watch(l);
     m_design = lblMin->font();
     m_usualInk = lblMin->palette().color(QPalette::WindowText);
 }

@@ -125,8 +125,12 @@ void ProjectorView::paintEvent(QPaintEvent *)
     if (m_glance == Glance::Bar && m_banner.isEmpty())
         paintBar(p, l.ink);
     p.setFont(l.font);
-    p.setPen(m_banner.isEmpty() ? m_digits : QColor(192, 0, 0));
-    p.drawText(l.baseline, text());
+    const QColor ink = m_banner.isEmpty() ? m_digits : QColor(192, 0, 0);
+    p.setPen(ink);
+    // The time, repainted every second, is drawn from images of its glyphs.
+    if (!GlyphImages::Holds(text())
+        || !m_glyphs.draw(p, GlyphImages::FromBaseline(text(), l.font, this, l.baseline), ink))
+        p.drawText(l.baseline, text());
 }
 
 // The band round the screen as the time left: it empties clockwise from
@@ -187,3 +191,7 @@ void ProjectorView::keyPressEvent(QKeyEvent *event)
 }
 
 void ProjectorView::mouseDoubleClickEvent(QMouseEvent *) { Q_EMIT leaveRequested(); }
+
+// The glyphs' images are large; they are made again when the view is next
+// shown.
+void ProjectorView::hideEvent(QHideEvent *) { m_glyphs.clear(); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "displayoptions.h"
+#include "glyphimages.h"
 
 #include <QColor>
 #include <QWidget>
@@ -39,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Layout {
@@ -58,4 +60,5 @@ private:
     QColor m_frame = Qt::blue;
     Glance m_glance = Glance::Off;
     qreal m_left = 0;
+    GlyphImages m_glyphs; // the time's glyphs, as large as the screen
 };

@@ -2,8 +2,9 @@
 // painting of the very same labels: the same pixels for every text they
 // show (a time, past the end in the smaller size, a text Qt clips, a
 // fraction), in the usual black and in warning colours, at one, two and
-// one and a half device pixels per pixel. And the projected time drawn the
-// same way at the sizes of a screen.
+// one and a half device pixels per pixel, and in a window laid out right
+// to left. And the projected time drawn the same way at the sizes of a
+// screen.
 #include "cachedlabeltext.h"
 #include "glyphimages.h"
 #include "timedigits.h"

@@ -80,20 +80,20 @@
         <source>Please enter the total number of problems and click on the &apos;Grade List&apos; button then click on the &apos;Print&apos; button.</source>
         <translation>Escriba el número total de problemas, pulse el botón &apos;Lista de notas&apos; y después el botón &apos;Imprimir&apos;.</translation>
     </message>
-    <message>
-        <source>Markwell 3.0 Grade Card</source>
-        <translation>Tabla de notas de Markwell 3.0</translation>
-    </message>
-    <message>
-        <source>Markwell 3.0 Grade Card – %1 problems</source>
-        <translation>Tabla de notas de Markwell 3.0 – %1 problemas</translation>
-    </message>
     <message numerus="yes">
-        <source>Markwell 3.0 Grade Card – %n problem(s)</source>
+        <source>%1 Grade Card – %n problem(s)</source>
         <translation>
-            <numerusform>Tabla de notas de Markwell 3.0 – %n problema</numerusform>
-            <numerusform>Tabla de notas de Markwell 3.0 – %n problemas</numerusform>
+            <numerusform>Tabla de notas de %1 – %n problema</numerusform>
+            <numerusform>Tabla de notas de %1 – %n problemas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Grade Card – %2 problems</source>
+        <translation>Tabla de notas de %1 – %2 problemas</translation>
+    </message>
+    <message>
+        <source>%1 Grade Card</source>
+        <translation>Tabla de notas de %1</translation>
     </message>
 </context>
 <context>
@@ -427,10 +427,6 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Markwell - Easy Grading Software</source>
-        <translation>Markwell - Calificar es fácil</translation>
-    </message>
-    <message>
         <source>Brightling Rotaboard - Classroom Management Software</source>
         <translation>Brightling Rotaboard - Gestión del aula</translation>
     </message>
@@ -457,18 +453,6 @@ Se guardó una copia del principio del archivo como %1.</translation>
     <message>
         <source>Choose Buzzer</source>
         <translation>Elegir el sonido final</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>Minutes or seconds to count down</source>
@@ -524,6 +508,10 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <source>Time left: %1 %2</source>
         <translation>Tiempo restante: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 - Easy Grading Software</source>
+        <translation>%1 - Calificar es fácil</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -565,6 +553,25 @@ Se guardó una copia del principio del archivo como %1.</translation>
     </message>
 </context>
 <context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Corvane Website</source>
+        <translation>Sitio web de Corvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Warning: this program is protected by copyright law.
@@ -579,10 +586,6 @@ parte de él, sin el permiso por escrito de Corvane.
 Quien lo copie o lo distribuya sin permiso puede ser procesado
 y responder por los daños en toda la medida que permita la ley.
 </translation>
-    </message>
-    <message>
-        <source>About Markwell 3.0</source>
-        <translation>Acerca de Markwell 3.0</translation>
     </message>
     <message>
         <source>Markwell banner</source>
@@ -607,6 +610,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>Proprietary software. Copyright © 2026 Corvane. All rights reserved.</source>
         <translation>Software privativo. Copyright © 2026 Corvane. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -644,24 +651,8 @@ y responder por los daños en toda la medida que permita la ley.
         <translation>Imprimir la lista de notas</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Markwell Help</source>
         <translation>Ayuda de Markwell</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -754,18 +745,6 @@ y responder por los daños en toda la medida que permita la ley.
         <translation>Ayuda de Markwell</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Enter Total Number of Problems</source>
         <translation>Total de problemas</translation>
     </message>
@@ -837,32 +816,8 @@ y responder por los daños en toda la medida que permita la ley.
 <context>
     <name>frmMenu</name>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Quillbox Help</source>
         <translation>Ayuda de Quillbox</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Free Vaduridev Odedo</source>
-        <translation>Vaduridev Odedo gratuito</translation>
-    </message>
-    <message>
-        <source>Markwell 3.0 - Easy Grading Software</source>
-        <translation>Markwell 3.0 - Calificar es fácil</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -879,6 +834,14 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>A check mark beside the button of the grade calculator</source>
         <translation>Una marca de verificación junto al botón de la calculadora de notas</translation>
+    </message>
+    <message>
+        <source>Free %1</source>
+        <translation>%1 gratuito</translation>
+    </message>
+    <message>
+        <source>%1 - Easy Grading Software</source>
+        <translation>%1 - Calificar es fácil</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     }
     // A copy that already runs with these settings carries this start out.
     SingleInstance oneCopy(folder.settingsFile(QStringLiteral("\\")));
-    if (oneCopy.begin(arguments) == SingleInstance::Start::HandedOver)
+    if (oneCopy.begin(HandedOverArguments(arguments)) == SingleInstance::Start::HandedOver)
         return 0;
 
     QtMessageBoxes messages;

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTreeView>
 
 namespace {
@@ -39,15 +38,12 @@ struct Quillbox {
     }
 };
 
-long childPeak(const QString &program, int total, bool allOn)
+long peakFor(int total, bool allOn)
 {
     QStringList arguments{QStringLiteral("--peak"), QString::number(total)};
     if (allOn)
         arguments << QStringLiteral("--all");
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().trimmed().toLong();
+    return childPeak(arguments);
 }
 
 } // namespace
@@ -95,8 +91,8 @@ int main(int argc, char *argv[])
     for (bool allOn : {false, true}) {
         std::vector<double> small, large;
         for (int i = 0; i < 5; ++i) {
-            small.push_back(double(childPeak(QCoreApplication::applicationFilePath(), 8, allOn)));
-            large.push_back(double(childPeak(QCoreApplication::applicationFilePath(), 32767, allOn)));
+            small.push_back(double(peakFor(8, allOn)));
+            large.push_back(double(peakFor(32767, allOn)));
         }
         std::printf("peak memory, %s, median of 5 processes: total 8 %.0f KiB, total 32767 %.0f KiB, "
                     "difference %.0f KiB\n",

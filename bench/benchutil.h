@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <sys/resource.h>
@@ -86,4 +87,14 @@ inline void ReportWhenPainted(QWidget *window)
         std::fflush(stdout);
         _exit(0);
     });
+}
+
+// The peak memory (KiB) that this benchmark, started again with the
+// arguments given, prints as its only output.
+inline long childPeak(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), arguments);
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().trimmed().toLong();
 }

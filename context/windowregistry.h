@@ -1,4 +1,4 @@
-// The one place that makes and forgets the program's seven windows. A
+// The one place that makes and forgets the program's windows. A
 // window is made the first time something needs it (hidden, running its
 // load step), shown as that same instance, brought to the front when
 // already shown, and forgotten when it closes; windows reach each other
@@ -12,8 +12,7 @@
 #include <QWidget>
 #include <vector>
 
-// The seven windows, by the names the program has always used for them.
-enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Count };
+enum class WindowId { Menu, About, Make, LetterGrade, Card, Timer, Sound, Class, Count };
 
 class WindowRegistry : public QObject {
 public:

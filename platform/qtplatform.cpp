@@ -52,6 +52,19 @@ void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &ti
     box.exec();
 }
 
+SaveChoice QtMessageBoxes::askToSave(QWidget *owner, const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    owner);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+    }
+}
+
 QtDesktop::~QtDesktop() { delete m_help.data(); }
 
 void QtDesktop::openWebPage(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
@@ -115,6 +128,15 @@ std::optional<QString> QtFileChooser::saveFile(QWidget *owner, const QString &ti
     const QString start
         = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
     const QString path = QFileDialog::getSaveFileName(owner, title, start, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtFileChooser::openFile(QWidget *owner, const QString &title, const QString &filter)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        owner, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -14,6 +14,7 @@ class QTextBrowser;
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget *owner, const QString &text, const QString &title, MessageIcon icon) override;
+    SaveChoice askToSave(QWidget *owner, const QString &text, const QString &title) override;
 };
 
 class QtDesktop final : public Desktop {
@@ -33,6 +34,7 @@ class QtFileChooser final : public FileChooser {
 public:
     std::optional<QString> saveFile(QWidget *owner, const QString &title, const QString &suggestedName,
                                     const QString &filter) override;
+    std::optional<QString> openFile(QWidget *owner, const QString &title, const QString &filter) override;
 };
 
 class QtColorChooser final : public ColorChooser {

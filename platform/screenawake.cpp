@@ -25,33 +25,45 @@ void DesktopScreenAwake::release()
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+// The longest the program's end waits for an answer to a hold asked for
+// just before it; a desktop that answers later lets the hold go when the
+// program's connection to the bus closes.
+constexpr int kEndWaitMs = 1000;
 
-QDBusMessage screenSaverCall(const QString &method)
+QDBusMessage screenSaverCall(const QString &destination, const QString &method)
 {
-    return QDBusMessage::createMethodCall(kService, kPath, kService, method);
-}
-
-std::optional<uint> cookieOf(const QDBusPendingCall &call)
-{
-    const QDBusPendingReply<uint> reply = call;
-    return reply.isValid() ? std::optional<uint>(reply.value()) : std::nullopt;
+    return QDBusMessage::createMethodCall(destination, kPath, kService, method);
 }
 } // namespace
 
-DesktopScreenAwake::DesktopScreenAwake() = default;
+DesktopScreenAwake::DesktopScreenAwake()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    auto *watcher = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &newOwner) { ownerChanged(newOwner); });
+}
 
 DesktopScreenAwake::~DesktopScreenAwake()
 {
     m_wanted = false;
-    // A hold asked for just before the end is released as well.
+    // A hold asked for just before the end is released as well, once
+    // answered. The answer comes on the bus's own thread.
     if (m_asking) {
-        m_asking->waitForFinished(); // may be answered through held() at once
-        if (m_asking)
-            held(cookieOf(*m_asking));
+        const QDeadlineTimer deadline(kEndWaitMs);
+        while (!m_asking->isFinished() && !deadline.hasExpired())
+            QThread::msleep(5);
+        if (m_asking->isFinished())
+            answered(m_asking, m_owner);
     }
     release();
 }
@@ -59,36 +71,65 @@ DesktopScreenAwake::~DesktopScreenAwake()
 void DesktopScreenAwake::hold(const QString &reason)
 {
     m_wanted = true;
-    if (m_cookie || m_asking)
-        return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    QDBusMessage inhibit = screenSaverCall(QStringLiteral("Inhibit"));
-    inhibit << QStringLiteral("Quillbox") << reason;
-    m_asking = new QDBusPendingCallWatcher(bus.asyncCall(inhibit), this); // deleted when answered
-    connect(m_asking, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answered) {
-        answered->deleteLater();
-        held(cookieOf(*answered));
-    });
-}
-
-void DesktopScreenAwake::held(std::optional<uint> cookie)
-{
-    m_asking = nullptr;
-    m_cookie = cookie;
-    if (!m_wanted)
-        release(); // released while the desktop was still answering
+    m_reason = reason;
+    if (!m_hold && !m_asking)
+        ask();
 }
 
 void DesktopScreenAwake::release()
 {
     m_wanted = false;
-    if (!m_cookie)
+    releaseHold();
+}
+
+void DesktopScreenAwake::ask()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
         return;
-    QDBusMessage unInhibit = screenSaverCall(QStringLiteral("UnInhibit"));
-    unInhibit << *m_cookie;
+    QDBusMessage inhibit = screenSaverCall(kService, QStringLiteral("Inhibit"));
+    inhibit << QStringLiteral("Quillbox") << m_reason;
+    m_asking = new QDBusPendingCallWatcher(bus.asyncCall(inhibit), this); // deleted when answered
+    connect(m_asking, &QDBusPendingCallWatcher::finished, this,
+            [this, owner = m_owner](QDBusPendingCallWatcher *answer) { answered(answer, owner); });
+}
+
+// owner: the service's owner when the hold was asked for.
+void DesktopScreenAwake::answered(QDBusPendingCallWatcher *answer, int owner)
+{
+    answer->deleteLater();
+    if (answer == m_asking)
+        m_asking = nullptr;
+    const QDBusPendingReply<uint> reply = *answer;
+    if (reply.isValid())
+        m_hold = Hold{reply.value(), reply.reply().service()};
+    if (!m_wanted || owner != m_owner) {
+        // Released while the desktop was still answering, or answered by a
+        // service that has since given way to another: that one is asked.
+        releaseHold();
+        if (m_wanted)
+            ask();
+    }
+}
+
+// The service restarted, or another took its place: a hold granted by the
+// one before is released with that one (if it is still there), and the new
+// one is asked while a countdown runs.
+void DesktopScreenAwake::ownerChanged(const QString &newOwner)
+{
+    ++m_owner;
+    releaseHold();
+    if (m_wanted && !newOwner.isEmpty() && !m_asking)
+        ask();
+}
+
+void DesktopScreenAwake::releaseHold()
+{
+    if (!m_hold)
+        return;
+    QDBusMessage unInhibit = screenSaverCall(m_hold->issuer, QStringLiteral("UnInhibit"));
+    unInhibit << m_hold->cookie;
     QDBusConnection::sessionBus().send(unInhibit);
-    m_cookie.reset();
+    m_hold.reset();
 }
 #endif

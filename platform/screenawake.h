@@ -1,8 +1,10 @@
 // Keeping the screen awake while a countdown runs: on Linux through the
 // desktop's org.freedesktop.ScreenSaver service on the session bus (Inhibit
 // and UnInhibit), on Windows through SetThreadExecutionState. Nothing here
-// ever waits on the desktop while the program runs; a missing service only
-// means the screen may blank as it always could.
+// ever waits on the desktop while the program runs, and its end waits at
+// most a second; a missing service only means the screen may blank as it
+// always could. A service that restarts during a countdown is asked again,
+// and a hold is released only with the service that granted it.
 #pragma once
 
 #include "seams.h"
@@ -28,8 +30,17 @@ private:
 #ifdef Q_OS_WIN
     bool m_held = false;
 #else
-    void held(std::optional<uint> cookie);
-    std::optional<uint> m_cookie;               // the desktop's handle on our hold
+    struct Hold {
+        uint cookie = 0; // the desktop's handle on it
+        QString issuer;  // the unique bus name of the service that granted it
+    };
+    void ask();
+    void answered(QDBusPendingCallWatcher *answer, int owner);
+    void ownerChanged(const QString &newOwner);
+    void releaseHold();
+    QString m_reason;
+    std::optional<Hold> m_hold;
     QPointer<QDBusPendingCallWatcher> m_asking; // a hold asked for, not yet answered
+    int m_owner = 0;                            // counts the service's owners seen
 #endif
 };

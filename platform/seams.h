@@ -11,11 +11,16 @@
 
 class QWidget;
 
+// What a teacher answers when changes not yet saved would be closed away.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Modal, a single OK button; returns when it is dismissed.
     virtual void show(QWidget *owner, const QString &text, const QString &title, MessageIcon icon) = 0;
+    // Modal, with Save, Discard and Cancel; closing the box cancels.
+    virtual SaveChoice askToSave(QWidget *owner, const QString &text, const QString &title) = 0;
 };
 
 class SoundPlayer {
@@ -59,6 +64,8 @@ public:
     virtual std::optional<QString> saveFile(QWidget *owner, const QString &title, const QString &suggestedName,
                                             const QString &filter)
         = 0;
+    // Modal; the path of an existing file chosen to open, or nothing on cancel.
+    virtual std::optional<QString> openFile(QWidget *owner, const QString &title, const QString &filter) = 0;
 };
 
 class PrinterSeam;

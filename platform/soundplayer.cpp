@@ -1,152 +1,134 @@
 #include "soundplayer.h"
 
+#include "decodedsounds.h"
+#include "soundoutput.h"
 #include "wavedata.h"
 
-#include <cstring>
-#include <limits>
+#include <atomic>
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QFile>
-#include <QFileInfo>
-#include <QIODevice>
-#include <QMediaDevices>
+#include <QMutex>
+#include <QThread>
+
+#ifdef QUILLBOX_PULSE
+#include "pulseoutput.h"
+#else
+#include "qtsinkoutput.h"
+#endif
 
 namespace {
-constexpr int kCloseAfterQuietMs = 60'000;
-
-std::optional<QByteArray> readSoundFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestWaveFile)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+// How long the program's end waits for the player's thread. Only a sound
+// server that hangs holds it up (Qt's audio sink waits on it); the thread
+// is then left to the end of the process.
+constexpr int kEndWaitMs = 1000;
 } // namespace
 
-// What the stream pulls: the current sound from where it has got to, and
-// silence after it. A new sound starts on a whole frame, so that its
-// channels never swap places.
-class SoundFeed final : public QIODevice {
-public:
-    explicit SoundFeed(int frameBytes) : m_frameBytes(frameBytes) { open(QIODevice::ReadOnly); }
-
-    void setSound(QByteArray bytes)
-    {
-        m_sound = std::move(bytes);
-        m_position = 0;
-        m_started = false;
-    }
-    bool playing() const { return m_position < m_sound.size(); }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        qint64 filled = 0;
-        if (!m_started && playing()) {
-            // Silence up to the next frame boundary first.
-            const qint64 pad = std::min<qint64>(maxSize, (m_frameBytes - m_delivered % m_frameBytes) % m_frameBytes);
-            std::memset(data, 0, size_t(pad));
-            filled = pad;
-            m_started = (m_delivered + pad) % m_frameBytes == 0;
-        }
-        if (m_started && playing()) {
-            const qint64 n = std::min(maxSize - filled, m_sound.size() - m_position);
-            std::memcpy(data + filled, m_sound.constData() + m_position, size_t(n));
-            m_position += n;
-            filled += n;
-        }
-        std::memset(data + filled, 0, size_t(maxSize - filled));
-        m_delivered += maxSize;
-        return maxSize;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    const int m_frameBytes;
-    QByteArray m_sound;
-    qint64 m_position = 0;
-    qint64 m_delivered = 0;
-    bool m_started = false;
-};
-
-QtSoundPlayer::QtSoundPlayer(std::function<void()> onAlert) : m_onAlert(std::move(onAlert))
+std::unique_ptr<SoundOutput> DesktopSoundOutput()
 {
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(kCloseAfterQuietMs);
-    QObject::connect(&m_quiet, &QTimer::timeout, &m_quiet, [this] {
-        if (m_feed && m_feed->playing())
-            m_quiet.start();
-        else
-            closeStream();
-    });
-    // A stream takes a moment to start on some sound servers: open it as
-    // soon as the program runs, so that the first click is not lost.
-    QTimer::singleShot(0, &m_quiet, [this] {
-        if (!m_sink && openStream())
-            m_quiet.start();
-    });
+#ifdef QUILLBOX_PULSE
+    return std::make_unique<PulseOutput>();
+#else
+    return std::make_unique<QtSinkOutput>();
+#endif
 }
 
-QtSoundPlayer::~QtSoundPlayer() { closeStream(); }
+// What the window thread and the player's thread share: the number of the
+// newest sound asked for, and the way back to the window thread, which is
+// gone once the player is.
+struct PlayerLink {
+    std::atomic<quint64> asked{0};
+    QMutex mutex;
+    QObject *here = nullptr;
+
+    template <class F> void tell(F &&f)
+    {
+        QMutexLocker lock(&mutex);
+        if (here)
+            QMetaObject::invokeMethod(here, std::forward<F>(f), Qt::QueuedConnection);
+    }
+};
+
+// The player's thread: reads, decodes and keeps the sounds, and hands them
+// to the stream.
+class SoundWorker final : public QObject {
+public:
+    explicit SoundWorker(std::shared_ptr<PlayerLink> link) : m_link(std::move(link)) { }
+
+    void open() { m_output = DesktopSoundOutput(); }
+
+    void play(const QString &path, quint64 number, const std::function<void(bool alert, bool beep)> &told)
+    {
+        // A newer sound is on its way, which would cut this one off at once.
+        if (number != m_link->asked)
+            return;
+        const std::optional<SoundFormat> format = m_output ? m_output->format() : std::nullopt;
+        if (!format) {
+            m_link->tell([told] { told(false, true); });
+            return;
+        }
+        std::optional<QByteArray> samples = m_sounds.samples(path, format->rate, format->channels);
+        const bool alert = !samples;
+        if (alert)
+            samples = alertTone(*format);
+        const bool heard = number == m_link->asked && m_output->play(*samples);
+        if (alert || !heard)
+            m_link->tell([told, alert, heard] { told(alert, !heard); });
+    }
+
+private:
+    const QByteArray &alertTone(SoundFormat format)
+    {
+        if (m_alertFormat.rate != format.rate || m_alertFormat.channels != format.channels) {
+            m_alert = Converted(AlertTone(), format.rate, format.channels).samples;
+            m_alertFormat = format;
+        }
+        return m_alert;
+    }
+
+    std::shared_ptr<PlayerLink> m_link;
+    std::unique_ptr<SoundOutput> m_output;
+    DecodedSounds m_sounds;
+    QByteArray m_alert;
+    SoundFormat m_alertFormat;
+};
+
+QtSoundPlayer::QtSoundPlayer(std::function<void()> onAlert, std::function<void()> onBeep)
+    : m_onAlert(std::move(onAlert)), m_onBeep(std::move(onBeep)), m_link(std::make_shared<PlayerLink>()),
+      m_thread(new QThread), m_worker(new SoundWorker(m_link))
+{
+    m_link->here = &m_here;
+    m_thread->setObjectName(QStringLiteral("Quillbox sound"));
+    m_worker->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start();
+    // The stream is opened as soon as the program runs, so that the first
+    // click is not held up by it.
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { worker->open(); }, Qt::QueuedConnection);
+}
+
+QtSoundPlayer::~QtSoundPlayer()
+{
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->here = nullptr;
+    }
+    m_thread->quit();
+    if (m_thread->wait(kEndWaitMs))
+        delete m_thread;
+}
 
 void QtSoundPlayer::play(const QString &path)
 {
-    const auto file = readSoundFile(path);
-    if (const auto pcm = file ? DecodeWave(*file) : std::nullopt) {
-        start(*pcm);
-        return;
-    }
-    if (m_onAlert)
-        m_onAlert();
-    start(AlertTone());
-}
-
-void QtSoundPlayer::start(const Pcm16 &pcm)
-{
-    // A stream the server dropped is opened afresh.
-    if (m_sink && m_sink->state() == QAudio::StoppedState)
-        closeStream();
-    if (!m_sink && !openStream()) {
-        QApplication::beep(); // no sound device: the last resort there is
-        return;
-    }
-    // One sound at a time: the newest takes the place of the one playing.
-    m_feed->setSound(Converted(pcm, m_format.sampleRate(), m_format.channelCount()).samples);
-    m_quiet.start();
-}
-
-bool QtSoundPlayer::openStream()
-{
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    // The device's own rate and at most two channels, so that the server
-    // has nothing to convert.
-    QAudioFormat format = device.preferredFormat();
-    format.setSampleFormat(QAudioFormat::Int16);
-    format.setChannelCount(std::clamp(format.channelCount(), 1, 2));
-    if (format.sampleRate() <= 0 || !device.isFormatSupported(format)) {
-        format.setSampleRate(44100);
-        format.setChannelCount(2);
-    }
-    m_format = format;
-    m_feed = std::make_unique<SoundFeed>(format.bytesPerFrame());
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_sink->start(m_feed.get());
-    return true;
-}
-
-void QtSoundPlayer::closeStream()
-{
-    if (m_sink)
-        m_sink->stop();
-    m_sink.reset();
-    m_feed.reset();
+    const quint64 number = ++m_link->asked;
+    const auto told = [this](bool alert, bool beep) {
+        if (alert && m_onAlert)
+            m_onAlert();
+        if (beep) {
+            QApplication::beep(); // no sound device: the last resort there is
+            if (m_onBeep)
+                m_onBeep();
+        }
+    };
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, path, number, told] { worker->play(path, number, told); }, Qt::QueuedConnection);
 }

@@ -1,25 +1,26 @@
-// The Qt sound player. One audio stream stays open while sounds play and is
-// fed the current sound, then silence: a sound started on a stream that is
-// already running is heard at once and whole, however short, and the next
-// sound simply takes its place in the feed. The stream closes after a
-// minute of quiet, so that an idle program leaves the sound device alone.
+// The Qt sound player. The window thread only asks for a sound: the file is
+// read, decoded and converted to the device's format on the player's own
+// thread (once, then kept), and handed to one stream to the desktop's sound
+// server (soundoutput.h), which rests while nothing plays. A sound asked
+// for while no device can be opened is the desktop's beep; the stream is
+// opened again as soon as the server is back.
 #pragma once
 
 #include "seams.h"
 
 #include <functional>
 #include <memory>
-#include <QAudioFormat>
-#include <QTimer>
+#include <QObject>
 
-class QAudioSink;
-class SoundFeed;
-struct Pcm16;
+class QThread;
+class SoundWorker;
+struct PlayerLink;
 
 class QtSoundPlayer final : public SoundPlayer {
 public:
-    // onAlert lets a test hear of every alert as it starts.
-    explicit QtSoundPlayer(std::function<void()> onAlert = {});
+    // onAlert lets a test hear of every alert as it starts, onBeep of every
+    // beep in place of a sound.
+    explicit QtSoundPlayer(std::function<void()> onAlert = {}, std::function<void()> onBeep = {});
     ~QtSoundPlayer() override;
     // A file that cannot be played (missing, not a wave file, too large)
     // gives the program's alert tone, since desktops differ in whether they
@@ -27,13 +28,10 @@ public:
     void play(const QString &path) override;
 
 private:
-    void start(const Pcm16 &pcm);
-    bool openStream();
-    void closeStream();
-
     std::function<void()> m_onAlert;
-    std::unique_ptr<SoundFeed> m_feed;
-    std::unique_ptr<QAudioSink> m_sink;
-    QAudioFormat m_format;
-    QTimer m_quiet; // closes the stream once nothing has played for a while
+    std::function<void()> m_onBeep;
+    QObject m_here; // where news from the player's thread arrives
+    std::shared_ptr<PlayerLink> m_link;
+    QThread *m_thread;
+    SoundWorker *m_worker;
 };

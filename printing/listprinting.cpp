@@ -34,8 +34,8 @@ ListDescription DescribeList(const QTreeView *list)
     return d;
 }
 
-bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
-               const QString &failureTitle, const PrintJob &job, PrinterSeam *printer)
+bool PrintOn(Platform &platform, QWidget *owner, PrinterSeam *printer, double fontSize, const QString &failureTitle,
+             const PrintJob &job, const std::function<bool(PageSurface &, const PrintEnvironment &)> &print)
 {
     DefaultPrinterSeam defaultPrinter;
     PrinterSeam &seam = printer ? *printer : platform.printer ? *platform.printer : defaultPrinter;
@@ -59,5 +59,13 @@ bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, 
         platform.messages.show(owner, text, boxTitle, MessageIcon::Exclamation);
     };
     env.failureTitle = failureTitle;
-    return gPrintListView(*page, list, title, env);
+    return print(*page, env);
+}
+
+bool PrintList(Platform &platform, QWidget *owner, const ListDescription &list, const QString &title, double fontSize,
+               const QString &failureTitle, const PrintJob &job, PrinterSeam *printer)
+{
+    return PrintOn(
+        platform, owner, printer, fontSize, failureTitle, job,
+        [&](PageSurface &page, const PrintEnvironment &env) { return gPrintListView(page, list, title, env); });
 }

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassModel</name>
+    <message>
+        <source>No count</source>
+        <translation>Sin número</translation>
+    </message>
+    <message>
+        <source>Not a count</source>
+        <translation>No es un número</translation>
+    </message>
+    <message>
+        <source>Half points are off</source>
+        <translation>Medios puntos desactivado</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>More than the total</source>
+        <translation>Más que el total</translation>
+    </message>
+    <message>
+        <source>This student has no count of wrong answers.</source>
+        <translation>Este alumno no tiene número de respuestas incorrectas.</translation>
+    </message>
+    <message>
+        <source>The number of wrong answers must be a whole number (with Half Points on, a half such as 2.5), and nothing else.</source>
+        <translation>El número de respuestas incorrectas debe ser un número entero (con Medios puntos activado, un medio como 2,5), y nada más.</translation>
+    </message>
+    <message>
+        <source>A half, but Half Points is off in the grade calculator&apos;s Options menu.</source>
+        <translation>Un medio punto, pero Medios puntos está desactivado en el menú Opciones de la calculadora de notas.</translation>
+    </message>
+    <message>
+        <source>The number of wrong answers cannot be negative.</source>
+        <translation>El número de respuestas incorrectas no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>More wrong answers than the test has problems.</source>
+        <translation>Más respuestas incorrectas que problemas tiene el examen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassPrinting</name>
+    <message>
+        <source>Letter Grades</source>
+        <translation>Notas en letra</translation>
+    </message>
+    <message>
+        <source>Save the Class as PDF</source>
+        <translation>Guardar la clase como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La clase</translation>
+    </message>
+    <message>
+        <source>%1 Class Grades - %2</source>
+        <translation>%1 Notas de la clase - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSummary</name>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>todavía ninguno</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Cannot be graded</source>
+        <translation>No se pueden calificar</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Más alto</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Más bajo</translation>
+    </message>
+    <message>
+        <source>No letter</source>
+        <translation>Sin letra</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>There was nothing to paste.</source>
+        <translation>No había nada que pegar.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Rows pasted: %1.</source>
+        <translation>Filas pegadas: %1.</translation>
+    </message>
+    <message>
+        <source>The first line, %1, was taken for the columns&apos; headings.</source>
+        <translation>La primera línea, %1, se ha tomado por los encabezados de las columnas.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrado</translation>
+    </message>
+</context>
+<context>
+    <name>ClassText</name>
+    <message>
+        <source>Student</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letra</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Toolbar</source>
@@ -209,6 +368,17 @@
     <message>
         <source>The help file %1 cannot be opened: %2.</source>
         <translation>No se puede abrir el archivo de ayuda %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LetterChart</name>
+    <message>
+        <source>Letter grades of the class</source>
+        <translation>Notas en letra de la clase</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -656,6 +826,167 @@ y responder por los daños en toda la medida que permita la ley.
     </message>
 </context>
 <context>
+    <name>frmClass</name>
+    <message>
+        <source>CSV files (*.csv);;Text files (*.txt)</source>
+        <translation>Archivos CSV (*.csv);;Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Total Number of Problems</source>
+        <translation>Número total de problemas</translation>
+    </message>
+    <message>
+        <source>(the grade calculator&apos;s total)</source>
+        <translation>(el total de la calculadora de notas)</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Class summary</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>Letter Grades</source>
+        <translation>Notas en letra</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy All Rows</source>
+        <translation>Copiar todas las filas</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>Eliminar filas</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Clase nueva</translation>
+    </message>
+    <message>
+        <source>%1[*] - Grade a Class</source>
+        <translation>%1[*] - Calificar una clase</translation>
+    </message>
+    <message>
+        <source>The class %1 has changes that are not saved. Save them?</source>
+        <translation>La clase %1 tiene cambios sin guardar. ¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Open a Class</source>
+        <translation>Abrir una clase</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>It is too large to be a class.</source>
+        <translation>Es demasiado grande para ser una clase.</translation>
+    </message>
+    <message>
+        <source>The class %1 could not be opened.
+%2</source>
+        <translation>No se ha podido abrir la clase %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Students read: %1.</source>
+        <translation>Alumnos leídos: %1.</translation>
+    </message>
+    <message>
+        <source>Class.csv</source>
+        <translation>Clase.csv</translation>
+    </message>
+    <message>
+        <source>Save the Class</source>
+        <translation>Guardar la clase</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La clase</translation>
+    </message>
+</context>
+<context>
     <name>frmLetterGrade</name>
     <message>
         <source>To</source>
@@ -811,6 +1142,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Grade a Class...</source>
+        <translation>Calificar una clase...</translation>
     </message>
 </context>
 <context>

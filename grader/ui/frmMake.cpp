@@ -294,7 +294,10 @@ void frmMake::buildCommands(QWidget *client)
     }
     file->addSeparator();
     file->addAction(exit);
-    menu("mnuEdit", tr("Edit"))->addActions({clear, letters});
+    QAction *gradeClass = Command(
+        this, "mnuGradeClass", tr("Grade a Class..."), [this] { m_ctx.windows.show(WindowId::Class); },
+        QKeySequence(Qt::CTRL | Qt::Key_K));
+    menu("mnuEdit", tr("Edit"))->addActions({clear, letters, gradeClass});
     QMenu *options = menu("mnuOptions", tr("Options"));
     options->addAction(colour);
     // A list on screen follows a changed option at once.

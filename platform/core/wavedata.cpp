@@ -53,7 +53,8 @@ std::optional<Pcm16> DecodeWave(const QByteArray &file)
             const int step = bits / 8;
             // A file cut short plays what it holds.
             const qint64 available = std::min<qint64>(length, size - body);
-            const qint64 samples = available / step / channels * channels;
+            const qint64 frames = std::min<qint64>(available / step / channels, qint64(rate) * kLongestSoundSeconds);
+            const qint64 samples = frames * channels;
             Pcm16 pcm{int(rate), int(channels), QByteArray(samples * 2, Qt::Uninitialized)};
             auto *out = reinterpret_cast<qint16 *>(pcm.samples.data());
             for (qint64 i = 0; i < samples; ++i)
@@ -105,7 +106,7 @@ Pcm16 Converted(const Pcm16 &pcm, int rate, int channels)
             return (double(in[2 * frame]) + in[2 * frame + 1]) / 2;
         return in[2 * frame + c];
     };
-    const qint64 outFrames = inFrames * rate / pcm.rate;
+    const qint64 outFrames = std::min<qint64>(inFrames * rate / pcm.rate, qint64(rate) * kLongestSoundSeconds);
     Pcm16 out{rate, channels, QByteArray(outFrames * channels * 2, Qt::Uninitialized)};
     auto *o = reinterpret_cast<qint16 *>(out.samples.data());
     for (qint64 f = 0; f < outFrames; ++f) {

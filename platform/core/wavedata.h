@@ -18,8 +18,14 @@ struct Pcm16 {
 // Larger than any sound effect by far; a bigger file is not one of ours.
 inline constexpr qint64 kLargestWaveFile = 32 * 1024 * 1024;
 
+// Longer than any buzzer needs by far. A longer sound plays its first
+// minute: a valid file of a low rate would otherwise take hundreds of
+// megabytes once converted to the device's rate.
+inline constexpr int kLongestSoundSeconds = 60;
+
 // Uncompressed PCM (8, 16, 24 or 32 bits) or 32-bit float, one or two
-// channels. Nothing for anything else, or a file cut short.
+// channels, up to kLongestSoundSeconds. Nothing for anything else, or a
+// file cut short.
 std::optional<Pcm16> DecodeWave(const QByteArray &file);
 
 // Two short falling tones, loud enough to be noticed over a classroom and
@@ -27,5 +33,6 @@ std::optional<Pcm16> DecodeWave(const QByteArray &file);
 Pcm16 AlertTone();
 
 // The same sound at another sample rate and channel count (one or two),
-// by linear interpolation: plenty for sound effects.
+// by linear interpolation: plenty for sound effects. At most
+// kLongestSoundSeconds of it.
 Pcm16 Converted(const Pcm16 &pcm, int rate, int channels);

@@ -1,5 +1,7 @@
 #include "PrintListView.h"
 
+#include "fittedtext.h"
+
 #include <cmath>
 #include <QCoreApplication>
 
@@ -119,34 +121,13 @@ private:
             }
             const double cw = round(c.width * m_f);
             const double right = x + cw;
-            const QString shown = fitted(text, cw - 5 * m_px - iw);
+            const QString shown = FittedText(m_page, text, cw - 5 * m_px - iw);
             m_page.box(x, y0, right, y1, kGrid, false);
             m_page.setCursorY((m_rowHeight - m_page.textHeight(shown)) / 2 + y0 + m_py);
             m_page.setCursorX(cellTextX(c, x, iw, m_page.textWidth(shown)));
             m_page.printText(shown);
             x = right;
         }
-    }
-
-    // The text as it fits the width: whole, or the longest beginning of it
-    // that fits with "..." after it (just "..." when none does). Found by
-    // halving, so a letter of thousands of characters is measured a few
-    // dozen times, not once per character.
-    QString fitted(const QString &text, double width) const
-    {
-        const auto fits = [&](const QString &t) { return m_page.textWidth(t) < width; };
-        if (text.isEmpty() || fits(text))
-            return text;
-        const QString dots = QStringLiteral("...");
-        qsizetype low = 0, high = text.size() - 1; // the answer lies in [low, high]
-        while (low < high) {
-            const qsizetype middle = (low + high + 1) / 2;
-            if (fits(text.left(middle) + dots))
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        return text.left(low) + dots;
     }
 
     // One row's height below the lowest row a page can hold, so that the

@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "countdown.h"
+#include "frmClass.h"
 #include "frmMake.h"
 #include "gradeoptionsfile.h"
 #include "numbers.h"
@@ -9,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -85,7 +87,10 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         QStringLiteral("List the grades for a test of N problems (1 to 999; with Half Points on, 0.5 to 999 in "
                        "halves, such as 37.5)."),
         QStringLiteral("N"));
-    parser.addOptions({help, version, timer, minutes, seconds, start, grader, total});
+    const QCommandLineOption classFile(QStringLiteral("class"),
+                                       QStringLiteral("Open FILE, a class saved as CSV, to grade it."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({help, version, timer, minutes, seconds, start, grader, total, classFile});
 
     if (!parser.parse(withoutQtOptions(arguments)))
         return mistake(parser.errorText());
@@ -137,6 +142,13 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         r.total = value;
     }
     r.grader = parser.isSet(grader) || r.total;
+    if (parser.isSet(classFile)) {
+        const QFileInfo file(parser.value(classFile));
+        if (!file.isFile())
+            return mistake(QStringLiteral("--class takes a class file (CSV), and '%1' is not a file.")
+                               .arg(parser.value(classFile)));
+        r.classFile = file.absoluteFilePath();
+    }
     return c;
 }
 
@@ -159,6 +171,10 @@ void ApplyStartRequest(AppContext &ctx, const StartRequest &request)
             make.BuildGradeList();
         }
     }
+    if (request.classFile) {
+        ctx.windows.show(WindowId::Class);
+        ctx.windows.get<frmClass>().OpenFile(*request.classFile);
+    }
     if (request.timer) {
         ctx.windows.show(WindowId::Timer);
         TeachingTimer &timer = ctx.windows.get<TeachingTimer>();
@@ -172,4 +188,17 @@ void ApplyStartRequest(AppContext &ctx, const StartRequest &request)
                 timer.countdown().SetCommand();
         }
     }
+}
+
+QStringList HandedOverArguments(const QStringList &arguments)
+{
+    QStringList handed = arguments;
+    const QString option = QStringLiteral("--class");
+    for (qsizetype i = 1; i < handed.size() && handed[i] != QLatin1String("--"); ++i) {
+        if (handed[i] == option && i + 1 < handed.size())
+            handed[i + 1] = QFileInfo(handed[i + 1]).absoluteFilePath();
+        else if (handed[i].startsWith(option + QLatin1Char('=')))
+            handed[i] = option + QLatin1Char('=') + QFileInfo(handed[i].mid(option.size() + 1)).absoluteFilePath();
+    }
+    return handed;
 }

@@ -1,6 +1,6 @@
 // The command line a teacher can put on a desktop shortcut: open the timer,
 // set it in minutes or seconds and start it; open the grade calculator with
-// a total, listed. Read before any window exists, so that a bad value ends
+// a total, listed; open a class to grade. Read before any window exists, so that a bad value ends
 // the program with a message instead of half starting it; applied after the
 // usual start-up, through the windows' own commands.
 #pragma once
@@ -14,7 +14,8 @@ class ProgramFolder;
 
 struct StartRequest {
     bool grader = false;
-    std::optional<QString> total; // listed in the grader window
+    std::optional<QString> total;     // listed in the grader window
+    std::optional<QString> classFile; // opened in the Class window, its path absolute
     bool timer = false;
     std::optional<QString> timerEntry; // typed into the timer's entry and set
     bool seconds = false;              // the entry's unit
@@ -42,3 +43,7 @@ CommandLine ReadCommandLine(const QStringList &arguments);
 std::optional<CommandLine> RefusedForOptions(const StartRequest &request, const ProgramFolder &folder);
 
 void ApplyStartRequest(AppContext &ctx, const StartRequest &request);
+
+// The command line as the copy that already runs is handed it: a class
+// file's path made whole, since that copy works in a folder of its own.
+QStringList HandedOverArguments(const QStringList &arguments);

@@ -12,7 +12,7 @@ void ApplyLaterStart(AppContext &ctx, const QStringList &arguments)
     const StartRequest &r = commandLine.request;
     // A start without a tool to open brings the launcher to the front (and
     // back, if it was closed); a tool asked for comes to the front itself.
-    if (!r.grader && !r.timer)
+    if (!r.grader && !r.timer && !r.classFile)
         ctx.windows.show(WindowId::Menu);
     ApplyStartRequest(ctx, r);
 }

@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "endsignals.h"
+#include "frmClass.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -23,8 +24,20 @@ void SaveWhenQuillboxEnds(AppContext &ctx)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, owner, [&ctx, unattended] {
         SaveChangedSettingsFiles(ctx, WhileSaving::Ending, *unattended ? TellBy::StandardError : TellBy::Box);
     });
+    // A session manager that lets the program ask lets the teacher keep a
+    // class with changes not yet saved, and the session then stays.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, owner,
-                     [saveUnattended](QSessionManager &) { saveUnattended(); });
+                     [&ctx, saveUnattended](QSessionManager &manager) {
+                         if (manager.allowsInteraction()) {
+                             const bool mayEnd = ClassMayEnd(ctx);
+                             manager.release();
+                             if (!mayEnd) {
+                                 manager.cancel();
+                                 return;
+                             }
+                         }
+                         saveUnattended();
+                     });
     auto *endSignals = new EndSignals(owner);
     QObject::connect(endSignals, &EndSignals::received, owner, [saveUnattended](int signalNumber) {
         saveUnattended();

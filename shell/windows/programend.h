@@ -1,7 +1,9 @@
 // Whatever way Quillbox ends, what the teacher set is in the files: the
 // last window closed, the desktop session ending, or the program told to
 // stop (SIGTERM, SIGHUP, SIGINT) each write every settings file that
-// differs from memory first. (The launcher's Exit does so itself.)
+// differs from memory first. (The launcher's Exit does so itself.) A
+// session that ends lets the teacher keep a class not yet saved, when the
+// desktop lets the program ask.
 #pragma once
 
 struct AppContext;

@@ -3,6 +3,7 @@
 #include "context.h"
 #include "frmAbout.h"
 #include "frmCard.h"
+#include "frmClass.h"
 #include "frmLetterGrade.h"
 #include "frmMake.h"
 #include "frmMenu.h"
@@ -26,6 +27,7 @@ void DefineWindows(AppContext &ctx)
     w.define<frmCard>(ctx);
     w.define<TeachingTimer>(ctx);
     w.define<frmSound>(ctx);
+    w.define<frmClass>(ctx);
     MarkwellSettings::Register(ctx);
     Settings::Register(ctx);
 }
@@ -38,12 +40,12 @@ void StartQuillbox(AppContext &ctx)
 }
 
 // Ends at once, without any window's closing steps, but with every
-// settings file that differs from memory written first. When one cannot
-// be, the teacher is told and Quillbox stays open, so that nothing set is
-// lost.
+// settings file that differs from memory written first, and a class with
+// changes not yet saved asked about. When a file cannot be written, or the
+// teacher keeps the class, Quillbox stays open, so that nothing is lost.
 void EndQuillbox(AppContext &ctx)
 {
     QWidget *owner = ctx.windows.exists(WindowId::Menu) ? &ctx.windows.get<frmMenu>() : nullptr;
-    if (SaveChangedSettingsFiles(ctx, WhileSaving::Running, TellBy::Box, owner))
+    if (ClassMayEnd(ctx) && SaveChangedSettingsFiles(ctx, WhileSaving::Running, TellBy::Box, owner))
         QCoreApplication::exit(0);
 }

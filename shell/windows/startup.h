@@ -8,7 +8,7 @@
 
 struct AppContext;
 
-// Teaches the registry how to create each of the seven windows, and the
+// Teaches the registry how to create each of the windows, and the
 // program which settings files it keeps.
 void DefineWindows(AppContext &ctx);
 

@@ -62,9 +62,11 @@ done
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null 2>&1)
 deb=$(ls "$work"/package/quillbox_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6 qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-qpa-plugins; do
   grep -q "$d" <<<"$depends" || fail "the package does not depend on $d: $depends"
 done
+# Sound through PulseAudio's client library, or Qt's where it was built without it.
+grep -Eq "libpulse0|libqt6multimedia6" <<<"$depends" || fail "the package depends on no sound library: $depends"
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/applications/org.quillbox.Quillbox.desktop' <<<"$contents" || fail "package contents"
 [[ $(dpkg-deb -f "$deb" Version) =~ ^[0-9.]+-[0-9]+$ ]] || fail "the version has no Debian revision"

@@ -1,13 +1,17 @@
 // Keeping the screen awake, on a private session bus (the test runs under
 // dbus-run-session) with a stand-in screen saver of its own that records
 // every call: each Inhibit is matched by one UnInhibit whichever way the
-// countdown stops, and a desktop without the service is no error.
+// countdown stops, a screen saver that never answers does not hold up the
+// program's end, one that restarts is asked again and never sent another's
+// cookie, and a desktop without the service is no error.
 #include "gui.h"
 #include "recorders.h"
 #include "screenawake.h"
 #include "TeachingTimer.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
@@ -19,11 +23,14 @@ namespace {
 
 // The desktop's screen saver as far as Quillbox sees it. It answers on a
 // connection and a thread of its own, so that a call that waits for it
-// (as at the program's end) is answered.
-class StandInScreenSaver : public QObject {
+// (as at the program's end) is answered; or, made silent, never answers.
+// Its cookies count from a number of its own, so that one service's cookie
+// is told from another's.
+class StandInScreenSaver : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
 public:
+    StandInScreenSaver(uint firstCookie, bool silent) : m_last(firstCookie - 1), m_silent(silent) { }
     QStringList calls() const
     {
         QMutexLocker lock(&m_mutex);
@@ -35,6 +42,8 @@ public Q_SLOTS:
     {
         QMutexLocker lock(&m_mutex);
         m_calls << QStringLiteral("Inhibit %1 (%2): %3").arg(++m_last).arg(application, reason);
+        if (m_silent)
+            setDelayedReply(true); // and never replies
         return m_last;
     }
     void UnInhibit(uint cookie)
@@ -46,19 +55,22 @@ public Q_SLOTS:
 private:
     mutable QMutex m_mutex;
     QStringList m_calls;
-    uint m_last = 0;
+    uint m_last;
+    bool m_silent;
 };
 
 class StandInService {
 public:
-    StandInService()
+    explicit StandInService(uint firstCookie = 1, bool silent = false,
+                            QString name = QStringLiteral("stand-in screen saver"))
+        : m_saver(firstCookie, silent), m_name(std::move(name))
     {
         m_saver.moveToThread(&m_thread);
         m_thread.start();
         QMetaObject::invokeMethod(
             &m_saver,
             [this] {
-                QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kName);
+                QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_name);
                 bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &m_saver,
                                    QDBusConnection::ExportAllSlots);
                 m_registered = bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
@@ -68,7 +80,7 @@ public:
     ~StandInService()
     {
         QMetaObject::invokeMethod(
-            &m_saver, [] { QDBusConnection::disconnectFromBus(kName); }, Qt::BlockingQueuedConnection);
+            &m_saver, [this] { QDBusConnection::disconnectFromBus(m_name); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -76,9 +88,9 @@ public:
     QStringList calls() const { return m_saver.calls(); }
 
 private:
-    static inline const QString kName = QStringLiteral("stand-in screen saver");
     QThread m_thread;
     StandInScreenSaver m_saver;
+    QString m_name;
     bool m_registered = false;
 };
 
@@ -171,6 +183,41 @@ private Q_SLOTS:
         QTRY_COMPARE(service.calls(), (QStringList{"Inhibit 1 (Quillbox): a test", "UnInhibit 1"}));
         QTest::qWait(100);
         QCOMPARE(service.calls().size(), 2);
+    }
+
+    // A screen saver that never answers holds up the program's end by a
+    // second at most, not the bus's own 25 s.
+    void anUnansweredHoldDoesNotHoldUpTheEnd()
+    {
+        StandInService service(1, true);
+        auto awake = std::make_unique<DesktopScreenAwake>();
+        awake->hold(QStringLiteral("a test"));
+        QTRY_COMPARE(service.calls(), QStringList{"Inhibit 1 (Quillbox): a test"});
+        QElapsedTimer end;
+        end.start();
+        awake.reset();
+        QVERIFY2(end.elapsed() < 3000, qPrintable(QString::number(end.elapsed())));
+    }
+
+    // The screen saver restarts during a countdown: the new one is asked
+    // for a hold, and is never sent the old one's cookie.
+    void aRestartedScreenSaverIsAskedAgain()
+    {
+        auto first = std::make_unique<StandInService>(1);
+        DesktopScreenAwake awake;
+        TestApp app;
+        app.ctx->platform.screenAwake = &awake;
+        startCountdown(app);
+        QTRY_COMPARE(first->calls(), QStringList{kInhibit});
+        first.reset(); // gone, as when it crashes
+        StandInService second(100, false, QStringLiteral("second stand-in"));
+        QVERIFY(second.registered());
+        const QString again = QStringLiteral("Inhibit 100 (Quillbox): A countdown is running");
+        QTRY_COMPARE(second.calls(), QStringList{again});
+        app.ctx->windows.get<TeachingTimer>().cmdStop->click();
+        QTRY_COMPARE(second.calls(), (QStringList{again, "UnInhibit 100"}));
+        QTest::qWait(100);
+        QCOMPARE(second.calls().size(), 2);
     }
 
     void noScreenSaverIsNoError()

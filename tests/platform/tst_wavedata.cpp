@@ -126,6 +126,34 @@ private Q_SLOTS:
         QCOMPARE(Converted(mono, 22050, 1).samples, mono.samples);
     }
 
+    // A valid file of a low rate is short on disk and long once converted to
+    // the device's rate: decoding stops at the cap, so that no sound grows
+    // to hundreds of megabytes.
+    void longSoundsStopAtTheCap_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<qint64>("frames");
+        QTest::newRow("1000 Hz, 8-bit mono, 2 MB (35 minutes)")
+            << waveFile(1, 1, 1000, 8, QByteArray(2 * 1024 * 1024, char(128))) << 1000 << qint64(60 * 1000);
+        QTest::newRow("8 kHz, 16-bit stereo, 70 s")
+            << waveFile(1, 2, 8000, 16, QByteArray(70 * 8000 * 4, '\0')) << 8000 << qint64(60 * 8000);
+        QTest::newRow("192 kHz, float stereo, 10 s: whole")
+            << waveFile(3, 2, 192000, 32, QByteArray(10 * 192000 * 8, '\0')) << 192000 << qint64(10 * 192000);
+    }
+    void longSoundsStopAtTheCap()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rate);
+        QFETCH(qint64, frames);
+        const auto pcm = DecodeWave(file);
+        QVERIFY(pcm);
+        QCOMPARE(pcm->frames(), frames);
+        const Pcm16 device = Converted(*pcm, 48000, 2);
+        QCOMPARE(device.frames(), frames * 48000 / rate);
+        QVERIFY(device.samples.size() <= qint64(kLongestSoundSeconds) * 48000 * 2 * 2);
+    }
+
     void alertToneIsShortAndAudible()
     {
         const Pcm16 tone = AlertTone();

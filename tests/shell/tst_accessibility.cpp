@@ -1,13 +1,20 @@
-// Every control a teacher reads or uses in the seven windows has a name a
+// Every control a teacher reads or uses in the windows has a name a
 // screen reader can say (and pictures a description of what they show);
 // the entry boxes are named by their labels; the large grade boxes say
-// what they hold; the grade lists' cells are read as their plain text.
+// what they hold; the grade lists' cells are read as their plain text;
+// the Class window's marked rows say why, and its chart says its counts.
 // (The timer's digits: tests/timer/tst_timeraccess.)
+#include "classtable.h"
+#include "frmClass.h"
 #include "frmMake.h"
 #include "gui.h"
+#include "letterchart.h"
 #include "recorders.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -41,7 +48,7 @@ private Q_SLOTS:
             QAccessible::Window,       QAccessible::Dialog,     QAccessible::Grouping};
         QStringList unnamed;
         for (WindowId id : {WindowId::Menu, WindowId::About, WindowId::Make, WindowId::LetterGrade, WindowId::Card,
-                            WindowId::Timer, WindowId::Sound}) {
+                            WindowId::Timer, WindowId::Sound, WindowId::Class}) {
             QWidget *window = app->ctx->windows.touch(id);
             app->ctx->windows.show(id);
             QList<QWidget *> widgets = window->findChildren<QWidget *>();
@@ -94,6 +101,27 @@ private Q_SLOTS:
             said << table->cellAt(0, c)->text(QAccessible::Name);
         QCOMPARE(said, (QStringList{"1", "88", "B"}));
         QCOMPARE(table->columnDescription(1), QStringLiteral("GRD"));
+    }
+
+    // In the Class window: the total named by its label, a marked row read
+    // with its reason, and the chart's bars read as counts.
+    void classReadAloud()
+    {
+        app->ctx->windows.show(WindowId::Class);
+        auto &w = app->ctx->windows.get<frmClass>();
+        QCOMPARE(name(w.txtTotal), QStringLiteral("Total Number of Problems"));
+        w.txtTotal->setText(QStringLiteral("10"));
+        Q_EMIT w.txtTotal->editingFinished();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ann\t3\nBob\tabc\n"));
+        w.commands().paste->trigger();
+        QCoreApplication::processEvents();
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(w.Students)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name), QStringLiteral("Not a count"));
+        QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("C"));
+        QCOMPARE(name(w.Chart), QStringLiteral("Letter grades of the class"));
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w.Chart);
+        QCOMPARE(chart->text(QAccessible::Description), QStringLiteral("A: 0, B: 0, C: 1, D: 0, F: 0"));
     }
 };
 

@@ -1,7 +1,9 @@
 // The command line: what it accepts and refuses (before any window), help
 // and version, what it does through the real windows, and the program
 // itself refusing a bad value with exit status 2.
+#include "classmodel.h"
 #include "commandline.h"
+#include "frmClass.h"
 #include "frmMake.h"
 #include "gradeoptionsfile.h"
 #include "gui.h"
@@ -9,6 +11,7 @@
 #include "TeachingTimer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -116,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(!help.start);
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.output.startsWith(QStringLiteral("Usage: quillbox [options]\n")), qPrintable(help.output));
-        for (const char *option : {"--timer", "--minutes", "--seconds", "--start", "--grader", "--total"})
+        for (const char *option : {"--timer", "--minutes", "--seconds", "--start", "--grader", "--total", "--class"})
             QVERIFY2(help.output.contains(QLatin1String(option)), option);
         const CommandLine version = read(QStringLiteral("--version"));
         QCOMPARE(version.exitCode, 0);
@@ -153,6 +156,38 @@ private Q_SLOTS:
         QCOMPARE(rowCount(make.ListView1), 8);
         QVERIFY(app.messages.shown.empty());
         QVERIFY(!app.ctx->windows.get<TeachingTimer>().isVisible());
+    }
+
+    // A class file opens in the Class window, graded out of its total; the
+    // path a running copy is handed is whole, whatever folder the later
+    // start was in.
+    void classOpenedThroughItsWindow()
+    {
+        TestApp app;
+        app.write(QStringLiteral("classes/7B.csv"), "Student,Wrong,Problems\r\nAnn,3,10\r\nBob,x,10\r\n");
+        const QString path = app.file(QStringLiteral("classes/7B.csv"));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(app.file(QStringLiteral("classes")));
+        const CommandLine c = read(QStringLiteral("--class 7B.csv"));
+        const QStringList handed = HandedOverArguments({QStringLiteral("quillbox"), QStringLiteral("--class=7B.csv"),
+                                                        QStringLiteral("--"), QStringLiteral("7B.csv")});
+        QDir::setCurrent(before);
+        QVERIFY2(c.start, qPrintable(c.error));
+        QCOMPARE(c.request.classFile, std::optional(path));
+        QCOMPARE(handed, (QStringList{"quillbox", "--class=" + path, "--", "7B.csv"}));
+        const CommandLine missing = read(QStringLiteral("--class no-such.csv"));
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY2(missing.error.contains(QLatin1String("no-such.csv")), qPrintable(missing.error));
+
+        app.start();
+        ApplyStartRequest(*app.ctx, c.request);
+        auto &w = app.ctx->windows.get<frmClass>();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.path(), path);
+        QCOMPARE(w.StudentRows->index(0, 3).data().toString(), QStringLiteral("70"));
+        QCOMPARE(w.StudentRows->index(1, 3).data().toString(), QStringLiteral("Not a count"));
+        QCOMPARE(app.ctx->grader.problemTotal, Points::Whole(10));
+        QVERIFY(app.messages.shown.empty());
     }
 
     // A total with a half is taken only with Half Points on: the options

@@ -1,7 +1,7 @@
 // The keys a teacher tries in every window, pressed on the real windows:
 // F1 shows the help, Ctrl+W and Esc close the windows that only show
-// something (the letter grade scale as its Exit does), Ctrl+Q ends the
-// program as the launcher's Exit does.
+// something (the letter grade scale as its Exit does), Ctrl+W closes a
+// class, Ctrl+Q ends the program as the launcher's Exit does.
 #include "frmLetterGrade.h"
 #include "frmMake.h"
 #include "gradelistmodel.h"
@@ -49,6 +49,13 @@ private Q_SLOTS:
         }
         // The timer's other keys are its own; the program's end is shared.
         QTest::addRow("timer: Ctrl+Q") << WindowId::Timer << ctrlQ << "ends";
+        // A class is the teacher's document: F1 shows its part of the help,
+        // Ctrl+W closes it (asking first about changes not yet saved), and
+        // Esc is left to its table, where it drops what is being typed.
+        QTest::addRow("class: F1") << WindowId::Class << f1 << "help#class";
+        QTest::addRow("class: Ctrl+W") << WindowId::Class << ctrlW << "closes";
+        QTest::addRow("class: Esc") << WindowId::Class << esc << "stays";
+        QTest::addRow("class: Ctrl+Q") << WindowId::Class << ctrlQ << "ends";
     }
     void keys()
     {
@@ -70,8 +77,10 @@ private Q_SLOTS:
             return;
         }
         QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w, keys);
-        if (does == QLatin1String("help")) {
-            QCOMPARE(app.desktop.help, QStringList{app.file(QStringLiteral("Help/Quillbox.html"))});
+        if (does.startsWith(QLatin1String("help"))) {
+            QCOMPARE(app.desktop.help, QStringList{app.file(QStringLiteral("Help/Quillbox.html")) + does.mid(4)});
+        } else if (does == QLatin1String("stays")) {
+            QVERIFY(w->isVisible());
         } else {
             QVERIFY(!app.ctx->windows.exists(window));
             QVERIFY(app.desktop.help.isEmpty());

@@ -50,10 +50,12 @@ private Q_SLOTS:
             "Please set the timer first"};
         const QStringList englishLauncher{"Free Vaduridev Odedo", "Markwell 3.0 - Easy Grading Software", "Help",
                                           "Website", "Exit"};
-        const QStringList englishMenus{"File", "Edit", "Options", "Help", "Clear", "Letter Parameters"};
+        const QStringList englishMenus{
+            "File", "Edit", "Options", "Help", "Clear", "Letter Parameters", "Grade a Class..."};
         const QStringList spanishLauncher{"Vaduridev Odedo gratuito", "Markwell 3.0 - Calificar es fácil", "Ayuda",
                                           "Sitio web", "Salir"};
-        const QStringList spanishMenus{"Archivo", "Edición", "Opciones", "Ayuda", "Borrar", "Escala de letras"};
+        const QStringList spanishMenus{
+            "Archivo", "Edición", "Opciones", "Ayuda", "Borrar", "Escala de letras", "Calificar una clase..."};
         const QStringList spanishMessages{"Escriba el número total de problemas y pulse el botón 'Lista de notas'",
                                           "Primero ajuste el temporizador"};
 

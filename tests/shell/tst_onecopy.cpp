@@ -1,7 +1,8 @@
 // One Quillbox at a time, with the real program: a later start hands its
-// command line to the copy that runs, which carries it out, and ends with
-// status 0; a copy killed outright does not stop the next start; --help
-// and --version never ask the running copy.
+// command line (a class file's path made whole) to the copy that runs,
+// which carries it out, and ends with status 0; a copy killed outright does
+// not stop the next start; --help and --version never ask the running copy.
+#include "frmClass.h"
 #include "frmMenu.h"
 #include "laterstarts.h"
 #include "realprogram.h"
@@ -67,6 +68,19 @@ private Q_SLOTS:
         }
         QTest::qWait(100);
         QCOMPARE(received, 2);
+
+        // A class named by a path relative to where the later start was
+        // made opens from there, not from where the running copy works.
+        app.write(QStringLiteral("classes/7B.csv"), "Ann,3\r\n");
+        const QString here = QDir::currentPath();
+        QProcess &classStart = later.start(
+            {QStringLiteral("--class"), QDir(here).relativeFilePath(app.file(QStringLiteral("classes/7B.csv")))});
+        QDir::setCurrent(QDir::rootPath());
+        QTRY_VERIFY_WITH_TIMEOUT(classStart.state() == QProcess::NotRunning, 30000);
+        QTRY_COMPARE(received, 3);
+        QDir::setCurrent(here);
+        QVERIFY(endedWith(classStart, 0));
+        QCOMPARE(app.ctx->windows.get<frmClass>().path(), app.file(QStringLiteral("classes/7B.csv")));
         qunsetenv("XDG_RUNTIME_DIR");
     }
 

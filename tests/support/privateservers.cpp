@@ -1,5 +1,6 @@
 #include "privateservers.h"
 
+#include <csignal>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -160,7 +161,7 @@ QProcessEnvironment PrivatePulse::environment() const
 
 QString PrivatePulse::start()
 {
-    for (const char *tool : {"pulseaudio", "pactl", "parec"})
+    for (const char *tool : {"pulseaudio", "pactl", "parec", "pacat"})
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             return QStringLiteral("%1 is not installed (packages pulseaudio, pulseaudio-utils)")
                 .arg(QLatin1String(tool));
@@ -186,13 +187,44 @@ QString PrivatePulse::start()
 
 PrivatePulse::~PrivatePulse()
 {
-    if (m_recorder.state() != QProcess::NotRunning) {
-        m_recorder.kill();
-        m_recorder.waitForFinished(2000);
+    for (QProcess *p : {&m_recorder, &m_silence}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(2000);
+        }
     }
     if (m_failure.isEmpty())
         runQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}, environment());
 }
+
+pid_t PrivatePulse::pid() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("pulse/pid")));
+    return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toLong()) : 0;
+}
+
+void PrivatePulse::kill()
+{
+    const pid_t server = pid();
+    if (server <= 0 || ::kill(server, SIGKILL) != 0)
+        return;
+    // Gone once its process has ended (or waits only to be reaped).
+    waitUntil(
+        [&] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(server));
+            return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+        },
+        5000);
+}
+
+QString PrivatePulse::restart()
+{
+    m_failure = start();
+    return m_failure;
+}
+
+void PrivatePulse::pause() { ::kill(pid(), SIGSTOP); }
+void PrivatePulse::resume() { ::kill(pid(), SIGCONT); }
 
 void PrivatePulse::startRecording()
 {
@@ -202,6 +234,16 @@ void PrivatePulse::startRecording()
                       QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=8000"),
                       QStringLiteral("--latency-msec=20")});
     m_recorder.waitForStarted(5000);
+    // A device keeps time whether anything plays or not, but a null sink
+    // with nothing playing gives its monitor nothing: a stream of silence
+    // keeps it going, so that the recording's time is the real time.
+    m_silence.setProcessEnvironment(environment());
+    m_silence.setStandardInputFile(QStringLiteral("/dev/zero"));
+    m_silence.start(QStringLiteral("pacat"),
+                    {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--channels=1"), QStringLiteral("--rate=8000")});
+    m_silence.waitForStarted(5000);
+    m_recorder.waitForReadyRead(5000); // recording from here on
 }
 
 QByteArray PrivatePulse::stopRecording()
@@ -214,5 +256,7 @@ QByteArray PrivatePulse::stopRecording()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     m_recorder.terminate();
     m_recorder.waitForFinished(3000);
+    m_silence.kill();
+    m_silence.waitForFinished(3000);
     return m_recorder.readAllStandardOutput();
 }

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <sys/types.h>
 
 // A CUPS scheduler with one queue, KEEP, its default, whose backend copies
 // every job into jobsFolder().
@@ -37,11 +38,19 @@ public:
     // Records the sink's monitor as 16-bit mono samples at 8000 Hz.
     void startRecording();
     QByteArray stopRecording();
+    // Faults of a real server: ended as by a crash, started again in the
+    // same folder, made to hang and go on again.
+    void kill();
+    QString restart();
+    void pause();
+    void resume();
 
 private:
     QString start();
     QProcessEnvironment environment() const;
+    pid_t pid() const;
     QTemporaryDir m_dir;
     QProcess m_recorder;
+    QProcess m_silence;
     QString m_failure;
 };

@@ -27,6 +27,15 @@ public:
         if (whileShown)
             whileShown(shown.back());
     }
+    SaveChoice askToSave(QWidget *owner, const QString &text, const QString &title) override
+    {
+        asked.push_back({text, title, MessageIcon::Exclamation, owner});
+        if (saveAnswers.empty())
+            return SaveChoice::Cancel; // the box closed
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     QStringList texts() const
     {
         QStringList t;
@@ -35,6 +44,8 @@ public:
         return t;
     }
     std::vector<ShownMessage> shown;
+    std::vector<ShownMessage> asked; // whether to save changes
+    std::deque<SaveChoice> saveAnswers;
     // Runs while a box "is open", as a modal box lets timer ticks through.
     std::function<void(const ShownMessage &)> whileShown;
 };
@@ -84,7 +95,17 @@ public:
         answers.pop_front();
         return path;
     }
-    std::deque<QString> answers;
+    std::optional<QString> openFile(QWidget *, const QString &title, const QString &filter) override
+    {
+        asked << title + QLatin1Char('|') + filter;
+        if (toOpen.empty())
+            return std::nullopt; // cancelled
+        const QString path = toOpen.front();
+        toOpen.pop_front();
+        return path;
+    }
+    std::deque<QString> answers; // to save to
+    std::deque<QString> toOpen;
     QStringList asked;
 };
 

@@ -1,23 +1,29 @@
 // The program's real sound playback on a private PulseAudio server with a
 // null sink, whose monitor is recorded: a buzzer really sounds, a sound is
-// heard whole however short, a newer sound cuts off an older one, and a
-// file that cannot be played gives an alert that is heard.
+// heard whole however short, a newer sound cuts off an older one, a file
+// that cannot be played gives an alert that is heard, and a server that
+// goes away, comes late or hangs neither silences the program for good nor
+// holds up its window.
 #include "frmMenu.h"
 #include "frmSound.h"
 #include "gui.h"
 #include "privateservers.h"
 #include "qtplatform.h"
+#include "qtsinkoutput.h"
 #include "recorders.h"
 #include "TeachingTimer.h"
+#include "wavedata.h"
 
 #include <cmath>
-#include <QAudioDevice>
+#include <condition_variable>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtEndian>
+#include <QTimer>
+#include <thread>
 
 namespace {
 
@@ -91,6 +97,22 @@ double loudSeconds(const QList<double> &rms, double threshold = 300)
     return last < first ? 0 : (last - first + 1) * 0.05;
 }
 
+// Calls back whenever its object gets an event of one type.
+class EventWatch : public QObject {
+public:
+    EventWatch(QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen)) { }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
 void wait(int ms)
 {
     QElapsedTimer t;
@@ -108,6 +130,7 @@ class TestRealSound : public QObject {
     // One player for the whole run, as the program has.
     std::unique_ptr<QtSoundPlayer> player;
     int alerts = 0;
+    int beeps = 0;
 
 private Q_SLOTS:
     void initTestCase()
@@ -115,13 +138,16 @@ private Q_SLOTS:
         pulse = std::make_unique<PrivatePulse>();
         if (!pulse->failure().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no private sound server: ") + pulse->failure()));
-        // Qt's sound support finds the server through the runtime folder.
-        QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::audioOutputs().isEmpty(), 5000);
-        player = std::make_unique<QtSoundPlayer>([this] { ++alerts; });
-        // The server here takes over a second to start the player's stream.
-        wait(2000);
+        player = std::make_unique<QtSoundPlayer>([this] { ++alerts; }, [this] { ++beeps; });
+        // The server's first recording takes a second to start: not in a test.
+        pulse->startRecording();
+        pulse->stopRecording();
     }
-    void init() { alerts = 0; }
+    void init()
+    {
+        alerts = 0;
+        beeps = 0;
+    }
     void cleanupTestCase()
     {
         player.reset();
@@ -146,9 +172,10 @@ private Q_SLOTS:
         timer.countdown().Tick();
         const QList<double> heard = bursts(slices(pulse->stopRecording()), 0.3);
         QCOMPARE(app.messages.texts(), QStringList{"Your Time Is Up!"});
-        // The heavy buzzer (2.2 s), then the Click once the box is gone.
+        // The heavy buzzer, then the Click once the box is gone. Its loud part
+        // is 2.05 s or 2.1 s long in 50 ms slices, as they fall.
         QCOMPARE(heard.size(), 2);
-        QVERIFY2(heard[0] >= 2.1 && heard[0] < 2.5, qPrintable(QString::number(heard[0])));
+        QVERIFY2(heard[0] > 2.04 && heard[0] < 2.5, qPrintable(QString::number(heard[0])));
         QCOMPARE(alerts, 0);
     }
 
@@ -180,6 +207,23 @@ private Q_SLOTS:
         QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
     }
 
+    // Qt's own sink, which plays where there is no PulseAudio client (on
+    // Windows), rests suspended between sounds and plays each one whole.
+    void qtSinkPlaysWholeSounds()
+    {
+        QtSinkOutput sink;
+        const std::optional<SoundFormat> format = sink.format();
+        QVERIFY(format);
+        const QByteArray tone = Converted(*DecodeWave(toneFile(1.0)), format->rate, format->channels).samples;
+        for (int i = 0; i < 2; ++i) { // the second after a quiet spell
+            pulse->startRecording();
+            wait(300);
+            QVERIFY(sink.play(tone));
+            const double loud = loudSeconds(slices(pulse->stopRecording()));
+            QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+        }
+    }
+
     // Every button's click is heard, however short it is.
     void everyClickIsHeard()
     {
@@ -204,10 +248,10 @@ private Q_SLOTS:
         const QString alarm = app.file(QStringLiteral("sounds/Alarm.wav"));
         QFile::remove(alarm);
         sound.play(alarm);
-        QCOMPARE(alerts, 1); // at once: no wait for a file that is not there
+        QTRY_COMPARE(alerts, 1); // the file is looked at on the player's own thread
         app.write(QStringLiteral("sounds/Drop.wav"), QByteArray("not a sound at all"));
         sound.play(app.file(QStringLiteral("sounds/Drop.wav")));
-        QCOMPARE(alerts, 2);
+        QTRY_COMPARE(alerts, 2);
     }
 
     // A countdown whose buzzer file is gone still ends with a sound.
@@ -230,6 +274,90 @@ private Q_SLOTS:
         const QList<double> rms = slices(pulse->stopRecording());
         QCOMPARE(alerts, 1);
         QVERIFY2(loudSeconds(rms) > 0.2, qPrintable(QString::number(loudSeconds(rms))));
+    }
+
+    // A server that hangs holds up neither the start nor a sound: with it
+    // stopped, the launcher is painted, the event loop turns after a sound
+    // is asked for, and the player ends.
+    void aHungServerHoldsNothingUp()
+    {
+        pulse->pause();
+        // Should the window wait all the same, the server goes on after a
+        // while, so that the test ends and says so.
+        std::mutex mutex;
+        std::condition_variable over;
+        bool done = false;
+        std::atomic<bool> resumed = false;
+        std::thread watchdog([&] {
+            std::unique_lock lock(mutex);
+            if (!over.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+                resumed = true;
+                pulse->resume();
+            }
+        });
+        // However the test ends, the server goes on.
+        const auto goOn = qScopeGuard([&] {
+            {
+                std::lock_guard lock(mutex);
+                done = true;
+            }
+            over.notify_all();
+            watchdog.join();
+            pulse->resume();
+        });
+        {
+            int beeped = 0;
+            QtSoundPlayer sound({}, [&] { ++beeped; }); // as the program makes it at its start
+            TestApp app(nullptr, nullptr, &sound);
+            bool painted = false;
+            EventWatch watch(QEvent::Paint, [&] { painted = true; });
+            app.start();
+            app.ctx->windows.get<frmMenu>().installEventFilter(&watch);
+            QTRY_VERIFY_WITH_TIMEOUT(painted, 30000);
+            QVERIFY2(!resumed, "the launcher waited for the sound server");
+            sound.play(app.file(QStringLiteral("sounds/Click.wav")));
+            bool turned = false;
+            QTimer::singleShot(0, &watch, [&] { turned = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(turned, 30000);
+            wait(1500); // no longer the start: a sound now is the beep
+            sound.play(app.file(QStringLiteral("sounds/Click.wav")));
+            QTRY_COMPARE(beeped, 1);
+        }
+        QVERIFY2(!resumed, "the window or the player's end waited for the sound server");
+    }
+
+    // A server that is killed and started again while the program runs
+    // (a desktop session restarting its sound) is used again; so is one
+    // that was not there yet when the player started. Meanwhile a sound is
+    // the desktop's beep.
+    void aServerThatComesBackIsUsed_data()
+    {
+        QTest::addColumn<bool>("serverFirst");
+        QTest::newRow("restarted under the player") << true;
+        QTest::newRow("not there when the player starts") << false;
+    }
+    void aServerThatComesBackIsUsed()
+    {
+        QFETCH(bool, serverFirst);
+        TestApp app;
+        app.write(QStringLiteral("sounds/tone.wav"), toneFile(1.0));
+        const QString tone = app.file(QStringLiteral("sounds/tone.wav"));
+        pulse->kill();
+        std::unique_ptr<QtSoundPlayer> late;
+        if (!serverFirst)
+            late = std::make_unique<QtSoundPlayer>(std::function<void()>{}, [this] { ++beeps; });
+        QtSoundPlayer &sound = late ? *late : *player;
+        wait(3500); // longer than the first tries to reconnect take
+        sound.play(tone);
+        QTRY_COMPARE(beeps, 1);
+        QCOMPARE(pulse->restart(), QString());
+        wait(5000); // the player's next try comes within a few seconds
+        pulse->startRecording();
+        wait(300);
+        sound.play(tone);
+        const double loud = loudSeconds(slices(pulse->stopRecording()));
+        QVERIFY2(loud >= 0.95 && loud < 1.2, qPrintable(QString::number(loud)));
+        QCOMPARE(beeps, 1);
     }
 };
 

@@ -45,7 +45,7 @@ Report ClassReport(const ClassModel &model, const QString &name)
                                    int(r.table.columns.size()) + 1});
     r.table.items.reserve(size_t(sheet.rowCount()));
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        ListItem item{sheet.index(row, int(ClassColumn::Student)).data().toString(), {}, {}};
+        ListItem item{sheet.index(row, int(ClassColumn::Student)).data().toString(), {}};
         for (const auto &[column, share] : columns)
             if (column != ClassColumn::Student)
                 item.subItems << sheet.index(row, int(column)).data().toString();

@@ -14,6 +14,7 @@
 #include "printerseam.h"
 #include "programend.h"
 #include "programidentity.h"
+#include "programstyle.h"
 #include "qtplatform.h"
 #include "screenawake.h"
 #include "singleinstance.h"
@@ -59,6 +60,7 @@ int child(const QString &path, const QString &open, int argc, char *argv[])
 {
     QApplication app(argc, argv);
     IdentifyQuillbox(QStringLiteral("1.0"));
+    UseProgramStyle();
     const ProgramFolder folder(path);
     SingleInstance oneCopy(folder.settingsFile(QStringLiteral("\\")));
     if (oneCopy.begin({QStringLiteral("quillbox")}) == SingleInstance::Start::HandedOver)

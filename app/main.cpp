@@ -8,6 +8,7 @@
 #include "printerseam.h"
 #include "programend.h"
 #include "programidentity.h"
+#include "programstyle.h"
 #include "qtplatform.h"
 #include "screenawake.h"
 #include "singleinstance.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
         ++qtArgc;
     QApplication app(qtArgc, argv);
     IdentifyQuillbox(QStringLiteral(QUILLBOX_VERSION));
+    UseProgramStyle();
     const ProgramFolder folder = ProgramFolder::Find(
         QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 

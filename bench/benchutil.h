@@ -1,12 +1,17 @@
-// Small helpers shared by the benchmarks: medians, timing and peak memory.
+// Small helpers shared by the benchmarks: medians, timing, peak memory and
+// CPU time, and a child process that reports once a window is on screen.
 #pragma once
 
 #include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QProcess>
+#include <QTimer>
+#include <QWidget>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 inline double median(std::vector<double> v)
@@ -42,6 +47,46 @@ inline long peakKb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// The processor time the process has used so far (user and system), in ms.
+inline double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Runs then once the window has been painted for the first time, that is
+// once it is on screen.
+template <class F> void WhenPainted(QWidget *window, F then)
+{
+    struct Watch : QObject {
+        F run;
+        explicit Watch(QWidget *w, F f) : QObject(w), run(std::move(f)) { w->installEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, parent(), run);
+            }
+            return false;
+        }
+    };
+    new Watch(window, std::move(then));
+}
+
+// A child of a benchmark: once the window is on screen it prints its peak
+// memory and processor time ("peak KIB cpu MS") and ends at once, without
+// tearing anything down, so that what is measured ends with the window on
+// screen.
+inline void ReportWhenPainted(QWidget *window)
+{
+    WhenPainted(window, [] {
+        std::printf("peak %ld cpu %.2f\n", peakKb(), cpuMs());
+        std::fflush(stdout);
+        _exit(0);
+    });
 }
 
 // The peak memory (KiB) that this benchmark, started again with the

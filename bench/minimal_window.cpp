@@ -1,23 +1,23 @@
-// The baseline of the start-up benchmark: a Qt program that shows one empty
-// window, reports its peak memory and ends.
-#include <cstdio>
+// The baseline of the start-up benchmark: a Qt program that shows one
+// window holding a label and a button, in the desktop's own font, and ends
+// once it is on screen (its first paint), reporting as the Quillbox child
+// does.
+#include "benchutil.h"
+
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
-#include <sys/resource.h>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.resize(377, 244);
-    w.show();
-    QTimer::singleShot(0, [] {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        std::printf("peak %ld\n", u.ru_maxrss);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
+    QWidget window;
+    window.resize(377, 244);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("A label"), &window));
+    layout->addWidget(new QPushButton(QStringLiteral("A button"), &window));
+    ReportWhenPainted(&window);
+    window.show();
     return app.exec();
 }

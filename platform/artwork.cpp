@@ -48,10 +48,23 @@ void banner(QPainter &p)
 void draw(QPainter &p, Art art)
 {
     switch (art) {
-    case Art::Help:
+    case Art::Help: {
         tile(p, QColor(40, 110, 200));
-        glyph(p, QStringLiteral("?"), 24);
+        // Drawn rather than typed: the launcher's toolbar shows it at
+        // start-up, and a bold font loaded for one mark is a tenth of that.
+        QPainterPath hook;
+        const QRectF round(10.5, 5.5, 11, 11);
+        hook.arcMoveTo(round, 160);
+        hook.arcTo(round, 160, -250);
+        hook.lineTo(16, 20);
+        p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 25), 2.2, 2.2);
         break;
+    }
     case Art::Website:
         tile(p, QColor(30, 150, 120));
         p.setPen(QPen(Qt::white, 2));
@@ -59,6 +72,11 @@ void draw(QPainter &p, Art art)
         p.drawEllipse(QRectF(6, 6, 20, 20));
         p.drawEllipse(QRectF(11, 6, 10, 20));
         p.drawLine(6, 16, 26, 16);
+        break;
+    case Art::MoreButtons: // a toolbar's button for what does not fit: ">>"
+        p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(6, 8), QPointF(14, 16), QPointF(6, 24)}));
+        p.drawPolyline(QPolygonF({QPointF(17, 8), QPointF(25, 16), QPointF(17, 24)}));
         break;
     case Art::Exit:
         tile(p, QColor(190, 50, 50));

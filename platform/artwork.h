@@ -21,7 +21,8 @@ enum class Art {
     Spellwick,
     Sumdeck,
     Bell,
-    Banner
+    Banner,
+    MoreButtons
 };
 
 // A 32 x 32 picture (the banner is 56 x 308), drawn with the given number

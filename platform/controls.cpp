@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -44,8 +46,68 @@ QFont DesignFont(const QString &face, double points, bool bold)
     return font;
 }
 
-QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> buttons,
-                      std::function<void(const QString &key)> onClick)
+QLabel *NamedLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, Qt::Alignment align,
+                   const TwipsBox &box)
+{
+    auto *label = Named<QLabel>(parent, name, text, font, box);
+    label->setAlignment(align);
+    return label;
+}
+
+QLabel *NamedPicture(QWidget *parent, const char *name, const QPixmap &picture, const TwipsBox &box)
+{
+    auto *p = Named<QLabel>(parent, name, {}, {}, box);
+    p->setPixmap(picture);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return p;
+}
+
+QLineEdit *NamedLineBox(QWidget *parent, const char *name, const QFont &font, const TwipsBox &box)
+{
+    auto *entry = Named<QLineEdit>(parent, name, {}, font, box);
+    entry->setAlignment(Qt::AlignCenter);
+    return entry;
+}
+
+void SetBoxColors(QWidget *box, qint32 back, const QColor &text)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, ToQColor(back));
+    p.setColor(QPalette::Text, text);
+    box->setPalette(p);
+}
+
+QFrame *NamedOutline(QWidget *parent, const char *name, const TwipsBox &box)
+{
+    auto *shape = Named<QFrame>(parent, name, {}, {}, box);
+    shape->setFrameShape(QFrame::Box);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+QAction *Command(QWidget *window, const char *name, const QString &text, std::function<void()> run,
+                 const QKeySequence &keys)
+{
+    auto *command = new QAction(text, window);
+    command->setObjectName(QLatin1String(name));
+    command->setShortcut(keys);
+    command->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(command, &QAction::triggered, window, std::move(run));
+    return command;
+}
+
+QAction *AsButton(QAction *command, const QString &key, Art image, const QString &toolTip, const QString &caption)
+{
+    command->setData(key);
+    command->setIcon(DrawnIcon(image));
+    command->setIconVisibleInMenu(false); // menus show their commands in words alone
+    command->setToolTip(toolTip);
+    if (!caption.isEmpty())
+        command->setIconText(caption);
+    return command;
+}
+
+QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<QAction *> buttons)
 {
     auto *bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("Toolbar1"));
@@ -57,13 +119,7 @@ QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> but
     bar->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25)); // captions in the desktop's small face
     bar->setContentsMargins(0, 0, 0, 0);
     PaintBackground(bar, kButtonFace); // a toolbar keeps its own colour on a painted window
-    for (const ToolButtonSpec &b : buttons) {
-        QAction *action = bar->addAction(DrawnIcon(b.image), b.caption);
-        action->setObjectName(b.key);
-        action->setData(b.key);
-        action->setToolTip(b.tooltip);
-        QObject::connect(action, &QAction::triggered, bar, [onClick, key = b.key] { onClick(key); });
-    }
+    bar->addActions(QList<QAction *>(buttons));
     return bar;
 }
 

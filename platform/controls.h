@@ -1,9 +1,12 @@
 // Small builders for the controls the windows share: design fonts with
-// their fallbacks, toolbars whose buttons are told apart by key, window
+// their fallbacks, a control named and placed in one call with the
+// windows' labels, pictures, boxes and outlines, commands shared by a
+// window's menu and toolbar (whose buttons are told apart by key), window
 // borders and the blanking of a text box.
 #pragma once
 
 #include "artwork.h"
+#include "twips.h"
 
 #include <functional>
 #include <initializer_list>
@@ -14,6 +17,8 @@
 #include <QToolBar>
 
 class QAbstractItemModel;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QTreeView;
 
@@ -22,11 +27,11 @@ class QTreeView;
 QFont DesignFont(const QString &face, double points, bool bold = false);
 
 // A control as the windows name it: its object name (the program's name
-// for it, such as "cmdSave"), its caption where its kind has one, and its
-// font where it does not take its window's.
+// for it, such as "cmdSave"), its caption where its kind has one, its font
+// where it does not take its window's, and its place where it has one.
 template <class Control>
 Control *Named(QWidget *parent, const char *name, const QString &caption = {},
-               const std::optional<QFont> &font = std::nullopt)
+               const std::optional<QFont> &font = std::nullopt, const std::optional<TwipsBox> &box = std::nullopt)
 {
     auto *control = new Control(parent);
     control->setObjectName(QLatin1String(name));
@@ -38,20 +43,47 @@ Control *Named(QWidget *parent, const char *name, const QString &caption = {},
         control->setPlainText(caption);
     if (font)
         control->setFont(*font);
+    if (box)
+        PlaceTwips(control, *box);
     return control;
 }
 
-struct ToolButtonSpec {
-    QString key;
-    QString caption;
-    QString tooltip;
-    Art image;
-};
+// The windows' own kinds of control, each named and placed in one call.
+// A label aligned as given.
+QLabel *NamedLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, Qt::Alignment align,
+                   const TwipsBox &box);
+// A picture box, no border, the picture in its top left corner.
+QLabel *NamedPicture(QWidget *parent, const char *name, const QPixmap &picture, const TwipsBox &box);
+// A single-line entry box, its text centred.
+QLineEdit *NamedLineBox(QWidget *parent, const char *name, const QFont &font, const TwipsBox &box);
+// A box the program writes and the teacher only reads, its text centred,
+// in colours of its own: a plain box, or one that draws itself its own way.
+void SetBoxColors(QWidget *box, qint32 back, const QColor &text);
+template <class Box = QLineEdit, class... Args>
+Box *NamedDisplayBox(QWidget *parent, const char *name, qint32 back, const QColor &text, const TwipsBox &box,
+                     Args &&...args)
+{
+    auto *display = new Box(parent, std::forward<Args>(args)...);
+    display->setObjectName(QLatin1String(name));
+    display->setReadOnly(true);
+    display->setAlignment(Qt::AlignCenter);
+    SetBoxColors(display, back, text);
+    PlaceTwips(display, box);
+    return display;
+}
+// A rectangle outline that lets clicks through to what it frames.
+QFrame *NamedOutline(QWidget *parent, const char *name, const TwipsBox &box);
 
-// A toolbar with 32 x 32 images, each caption under its image. A click
-// reports the button's key.
-QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<ToolButtonSpec> buttons,
-                      std::function<void(const QString &key)> onClick);
+// A command of a window, declared once: one action that its menu and its
+// toolbar share, its keys heard anywhere in the window.
+QAction *Command(QWidget *window, const char *name, const QString &text, std::function<void()> run,
+                 const QKeySequence &keys = {});
+// The command as a toolbar button: its key, by which the button is told
+// apart, its picture, its tooltip, and its caption under the picture where
+// that is not the menu's. A menu shows the command without the picture.
+QAction *AsButton(QAction *command, const QString &key, Art image, const QString &toolTip, const QString &caption = {});
+// A toolbar with 32 x 32 images, each caption under its image.
+QToolBar *MakeToolbar(QWidget *parent, std::initializer_list<QAction *> buttons);
 // The button with that key, for tests that press it.
 QAction *ToolbarButton(QToolBar *toolbar, const QString &key);
 

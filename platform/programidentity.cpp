@@ -32,6 +32,14 @@ public:
         }
         return picture;
     }
+    // The sizes window managers and task switchers show. Without a list the
+    // desktop is handed eight sizes up to 256 pixels for every window, most
+    // of start-up's drawing; a menu entry's icon comes from the installed
+    // SVG, not from here.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
     QIconEngine *clone() const override { return new SvgIconEngine(*this); }
 
 private:

@@ -2,9 +2,6 @@
 
 #include <QWidget>
 
-void PlaceTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsRect(left, top, width, height));
-}
+void PlaceTwips(QWidget *widget, const TwipsBox &box) { widget->setGeometry(box.pixels()); }
 
 void FixClientTwips(QWidget *widget, int width, int height) { widget->setFixedSize(Px(width), Px(height)); }

@@ -11,10 +11,14 @@ class QWidget;
 inline constexpr int kTwipsPerPixel = 15;
 
 inline int Px(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
-inline QRect TwipsRect(int left, int top, int width, int height)
-{
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-void PlaceTwips(QWidget *widget, int left, int top, int width, int height);
+
+// A control's place in twips: left, top, width, height, from the top left
+// corner of what holds it.
+struct TwipsBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    QRect pixels() const { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+};
+
+void PlaceTwips(QWidget *widget, const TwipsBox &box);
 // A fixed client area of the given size in twips.
 void FixClientTwips(QWidget *widget, int width, int height);

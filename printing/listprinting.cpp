@@ -26,7 +26,7 @@ ListDescription DescribeList(const QTreeView *list)
     const int count = model->rowCount();
     d.items.reserve(count);
     for (int r = 0; r < count; ++r) {
-        ListItem row{model->index(r, 0).data().toString(), {}, {}};
+        ListItem row{model->index(r, 0).data().toString(), {}};
         for (int c = 1; c < columns; ++c)
             row.subItems.append(model->index(r, c).data().toString());
         d.items.push_back(std::move(row));

@@ -12,13 +12,13 @@ namespace {
 constexpr int kPrinterError = 482;
 }
 
-QtPageSurface::QtPageSurface(std::unique_ptr<QPrinter> printer, QMap<QString, QImage> pictures)
-    : m_printer(std::move(printer)), m_pictures(std::move(pictures)), m_font(DesignFont(QStringLiteral("Arial"), 10))
+QtPageSurface::QtPageSurface(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer)), m_font(DesignFont(QStringLiteral("Arial"), 10))
 {
 }
 
-QtPageSurface::QtPageSurface(std::unique_ptr<QPdfWriter> pdf, QMap<QString, QImage> pictures)
-    : m_pdf(std::move(pdf)), m_pictures(std::move(pictures)), m_font(DesignFont(QStringLiteral("Arial"), 10))
+QtPageSurface::QtPageSurface(std::unique_ptr<QPdfWriter> pdf)
+    : m_pdf(std::move(pdf)), m_font(DesignFont(QStringLiteral("Arial"), 10))
 {
 }
 
@@ -102,11 +102,6 @@ void QtPageSurface::box(double x1, double y1, double x2, double y2, PageColor co
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
     }
-}
-
-void QtPageSurface::drawPicture(const QString &key, double x, double y, double width, double height)
-{
-    painter().drawImage(QRectF(dev(x), dev(y), dev(width), dev(height)), m_pictures.value(key));
 }
 
 void QtPageSurface::setCopyDrawMode() { painter().setCompositionMode(QPainter::CompositionMode_SourceOver); }

@@ -7,8 +7,6 @@
 
 #include <memory>
 #include <QFont>
-#include <QImage>
-#include <QMap>
 #include <QPainter>
 
 class QPagedPaintDevice;
@@ -18,8 +16,8 @@ class QPrinter;
 class QtPageSurface final : public PageSurface {
 public:
     // A surface without a printer fails on first use.
-    explicit QtPageSurface(std::unique_ptr<QPrinter> printer, QMap<QString, QImage> pictures = {});
-    explicit QtPageSurface(std::unique_ptr<QPdfWriter> pdf, QMap<QString, QImage> pictures = {});
+    explicit QtPageSurface(std::unique_ptr<QPrinter> printer);
+    explicit QtPageSurface(std::unique_ptr<QPdfWriter> pdf);
     ~QtPageSurface() override;
 
     double pageWidth() const override;
@@ -36,7 +34,6 @@ public:
     void setCursorY(double y) override { m_y = y; }
     void printText(const QString &text) override;
     void box(double x1, double y1, double x2, double y2, PageColor color, bool filled) override;
-    void drawPicture(const QString &key, double x, double y, double width, double height) override;
     void setCopyDrawMode() override;
     void newPage() override;
     void endDocument() override;
@@ -52,7 +49,6 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPdfWriter> m_pdf;
-    QMap<QString, QImage> m_pictures;
     QPainter m_painter;
     QFont m_font;
     double m_x = 0, m_y = 0;

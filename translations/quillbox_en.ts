@@ -4,10 +4,10 @@
 <context>
     <name>GradeCardPrinting</name>
     <message numerus="yes">
-        <source>Markwell 3.0 Grade Card – %n problem(s)</source>
+        <source>%1 Grade Card – %n problem(s)</source>
         <translation>
-            <numerusform>Markwell 3.0 Grade Card – %n problem</numerusform>
-            <numerusform>Markwell 3.0 Grade Card – %n problems</numerusform>
+            <numerusform>%1 Grade Card – %n problem</numerusform>
+            <numerusform>%1 Grade Card – %n problems</numerusform>
         </translation>
     </message>
 </context>

@@ -47,10 +47,6 @@
 <context>
     <name>ClassPrinting</name>
     <message>
-        <source>Markwell 3.0 Class Grades - %1</source>
-        <translation>Markwell 3.0 Notas de la clase - %1</translation>
-    </message>
-    <message>
         <source>Letter Grades</source>
         <translation>Notas en letra</translation>
     </message>
@@ -65,6 +61,10 @@
     <message>
         <source>The class</source>
         <translation>La clase</translation>
+    </message>
+    <message>
+        <source>%1 Class Grades - %2</source>
+        <translation>%1 Notas de la clase - %2</translation>
     </message>
 </context>
 <context>
@@ -239,20 +239,20 @@
         <source>Please enter the total number of problems and click on the &apos;Grade List&apos; button then click on the &apos;Print&apos; button.</source>
         <translation>Escriba el número total de problemas, pulse el botón &apos;Lista de notas&apos; y después el botón &apos;Imprimir&apos;.</translation>
     </message>
-    <message>
-        <source>Markwell 3.0 Grade Card</source>
-        <translation>Tabla de notas de Markwell 3.0</translation>
-    </message>
-    <message>
-        <source>Markwell 3.0 Grade Card – %1 problems</source>
-        <translation>Tabla de notas de Markwell 3.0 – %1 problemas</translation>
-    </message>
     <message numerus="yes">
-        <source>Markwell 3.0 Grade Card – %n problem(s)</source>
+        <source>%1 Grade Card – %n problem(s)</source>
         <translation>
-            <numerusform>Tabla de notas de Markwell 3.0 – %n problema</numerusform>
-            <numerusform>Tabla de notas de Markwell 3.0 – %n problemas</numerusform>
+            <numerusform>Tabla de notas de %1 – %n problema</numerusform>
+            <numerusform>Tabla de notas de %1 – %n problemas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Grade Card – %2 problems</source>
+        <translation>Tabla de notas de %1 – %2 problemas</translation>
+    </message>
+    <message>
+        <source>%1 Grade Card</source>
+        <translation>Tabla de notas de %1</translation>
     </message>
 </context>
 <context>
@@ -597,10 +597,6 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Markwell - Easy Grading Software</source>
-        <translation>Markwell - Calificar es fácil</translation>
-    </message>
-    <message>
         <source>Brightling Rotaboard - Classroom Management Software</source>
         <translation>Brightling Rotaboard - Gestión del aula</translation>
     </message>
@@ -627,18 +623,6 @@ Se guardó una copia del principio del archivo como %1.</translation>
     <message>
         <source>Choose Buzzer</source>
         <translation>Elegir el sonido final</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>Minutes or seconds to count down</source>
@@ -694,6 +678,10 @@ Se guardó una copia del principio del archivo como %1.</translation>
         <source>Time left: %1 %2</source>
         <translation>Tiempo restante: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 - Easy Grading Software</source>
+        <translation>%1 - Calificar es fácil</translation>
+    </message>
 </context>
 <context>
     <name>WarningDialog</name>
@@ -735,6 +723,25 @@ Se guardó una copia del principio del archivo como %1.</translation>
     </message>
 </context>
 <context>
+    <name>WindowCommands</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Corvane Website</source>
+        <translation>Sitio web de Corvane</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Warning: this program is protected by copyright law.
@@ -749,10 +756,6 @@ parte de él, sin el permiso por escrito de Corvane.
 Quien lo copie o lo distribuya sin permiso puede ser procesado
 y responder por los daños en toda la medida que permita la ley.
 </translation>
-    </message>
-    <message>
-        <source>About Markwell 3.0</source>
-        <translation>Acerca de Markwell 3.0</translation>
     </message>
     <message>
         <source>Markwell banner</source>
@@ -777,6 +780,10 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>Proprietary software. Copyright © 2026 Corvane. All rights reserved.</source>
         <translation>Software privativo. Copyright © 2026 Corvane. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -814,24 +821,8 @@ y responder por los daños en toda la medida que permita la ley.
         <translation>Imprimir la lista de notas</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Markwell Help</source>
         <translation>Ayuda de Markwell</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -1085,18 +1076,6 @@ y responder por los daños en toda la medida que permita la ley.
         <translation>Ayuda de Markwell</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Enter Total Number of Problems</source>
         <translation>Total de problemas</translation>
     </message>
@@ -1172,32 +1151,8 @@ y responder por los daños en toda la medida que permita la ley.
 <context>
     <name>frmMenu</name>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Quillbox Help</source>
         <translation>Ayuda de Quillbox</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <translation>Sitio web</translation>
-    </message>
-    <message>
-        <source>Corvane Website</source>
-        <translation>Sitio web de Corvane</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Free Vaduridev Odedo</source>
-        <translation>Vaduridev Odedo gratuito</translation>
-    </message>
-    <message>
-        <source>Markwell 3.0 - Easy Grading Software</source>
-        <translation>Markwell 3.0 - Calificar es fácil</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -1214,6 +1169,14 @@ y responder por los daños en toda la medida que permita la ley.
     <message>
         <source>A check mark beside the button of the grade calculator</source>
         <translation>Una marca de verificación junto al botón de la calculadora de notas</translation>
+    </message>
+    <message>
+        <source>Free %1</source>
+        <translation>%1 gratuito</translation>
+    </message>
+    <message>
+        <source>%1 - Easy Grading Software</source>
+        <translation>%1 - Calificar es fácil</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "frmMake.h"
 #include "gradeoptionsfile.h"
 #include "gradesettingsformat.h"
+#include "titles.h"
 
 #include <QCoreApplication>
 
@@ -19,16 +20,12 @@ void Register(AppContext &ctx)
                           [&ctx] {
                               return WriteGradeSettings({ctx.grader.backColor, ctx.grader.scale});
                           },
-                          {QStringLiteral("Markwell 3.0"), QT_TRANSLATE_NOOP("SettingsFiles", "The grade settings"),
+                          {Titles::kGrader, QT_TRANSLATE_NOOP("SettingsFiles", "The grade settings"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "letter grades and background color")});
     GradeOptionsFile::Register(ctx);
 }
 
-Saved SaveGradeSettings(AppContext &ctx)
-{
-    QWidget *owner = ctx.windows.exists(WindowId::Make) ? &ctx.windows.get<frmMake>() : nullptr;
-    return SaveSettingsFile(ctx, kFile, owner);
-}
+Saved SaveGradeSettings(AppContext &ctx) { return SaveSettingsFile(ctx, kFile, ctx.windows.find<frmMake>()); }
 
 void LoadGradeSettings(AppContext &ctx)
 {
@@ -48,15 +45,19 @@ void LoadGradeSettings(AppContext &ctx)
 void ApplyGradeColor(AppContext &ctx)
 {
     const qint32 color = ctx.grader.backColor;
-    ctx.windows.get<frmMake>().SetBackColor(color);
+    if (auto *make = ctx.windows.find<frmMake>())
+        make->SetBackColor(color);
     ctx.SharedBackColor = color;
-    ctx.windows.get<frmCard>().SetBackColor(color);
-    auto &about = ctx.windows.as<GraderColorTarget>(WindowId::About);
-    about.SetWindowColor(color);
-    auto &letters = ctx.windows.as<GraderColorTarget>(WindowId::LetterGrade);
-    letters.SetWindowColor(color);
-    about.SetLabelColors(color);
-    letters.SetLabelColors(color);
+    if (auto *card = ctx.windows.find<frmCard>())
+        card->SetBackColor(color);
+    auto *about = ctx.windows.findAs<GraderColorTarget>(WindowId::About);
+    auto *letters = ctx.windows.findAs<GraderColorTarget>(WindowId::LetterGrade);
+    for (GraderColorTarget *window : {about, letters})
+        if (window)
+            window->SetWindowColor(color);
+    for (GraderColorTarget *window : {about, letters})
+        if (window)
+            window->SetLabelColors(color);
 }
 
 void SaveAndReload(AppContext &ctx)

@@ -5,6 +5,7 @@
 #include "listprinting.h"
 #include "printerseam.h"
 #include "savefile.h"
+#include "titles.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ bool printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report
 {
     // Named as the class is: its file offered when printing to a file.
     const PrintJob job{report.title, name + QStringLiteral(".pdf")};
-    return PrintOn(ctx.platform, owner, printer, 11, kApplicationTitle, job,
+    return PrintOn(ctx.platform, owner, printer, 11, Titles::kApplication, job,
                    [&](PageSurface &page, const PrintEnvironment &env) { return PrintReport(page, report, env); });
 }
 
@@ -25,7 +26,7 @@ bool printOn(AppContext &ctx, QWidget *owner, PrinterSeam *printer, const Report
 Report ClassReport(const ClassModel &model, const QString &name)
 {
     Report r;
-    r.title = QCoreApplication::translate("ClassPrinting", "Markwell 3.0 Class Grades - %1").arg(name);
+    r.title = QCoreApplication::translate("ClassPrinting", "%1 Class Grades - %2").arg(Titles::kGrader, name);
     const ClassSummary summary = model.summary();
     // The figures on the left, the letters' counts beside them.
     r.columns.resize(2);
@@ -44,7 +45,7 @@ Report ClassReport(const ClassModel &model, const QString &name)
                                    int(r.table.columns.size()) + 1});
     r.table.items.reserve(size_t(sheet.rowCount()));
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        ListItem item{sheet.index(row, int(ClassColumn::Student)).data().toString(), {}, {}};
+        ListItem item{sheet.index(row, int(ClassColumn::Student)).data().toString(), {}};
         for (const auto &[column, share] : columns)
             if (column != ClassColumn::Student)
                 item.subItems << sheet.index(row, int(column)).data().toString();
@@ -72,7 +73,7 @@ void SaveAsPdf(AppContext &ctx, QWidget *owner, const ClassModel &model, const Q
     PdfPrinterSeam pdf;
     if (printOn(ctx, owner, &pdf, ClassReport(model, name), name))
         SaveOrTell(ctx, owner, *path, pdf.document(), QCoreApplication::translate("ClassPrinting", "The class"),
-                   QStringLiteral("Markwell 3.0"));
+                   Titles::kGrader);
 }
 
 } // namespace ClassPrinting

@@ -8,9 +8,9 @@
 #include "gradelistcommands.h"
 #include "gradelistmodel.h"
 #include "gradelistview.h"
-#include "ShellActions.h"
-#include "twips.h"
+#include "windowcommands.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QTreeView>
 
@@ -28,34 +28,46 @@ frmCard::frmCard(AppContext &ctx) : m_ctx(ctx)
                                        true, this);
     ListView1
         = MakeGradeList(this, DesignFont(QStringLiteral("Arial"), 15.75), ListView1Rows, {1600, 1200, 2000, 2600});
-    PlaceTwips(ListView1, 120, 960, 7815, 7215);
+    PlaceTwips(ListView1, {120, 960, 7815, 7215});
     ListView1->setAccessibleName(tr("Grade card"));
     GradeListCommands::AddTo(m_ctx, ListView1);
 
+    QAction *print = AsButton(Command(this, "Print", tr("Print"), [this] { Print(); }), QStringLiteral("Print"),
+                              Art::Print, tr("Print Grade List"));
     Toolbar1 = MakeToolbar(this,
-                           {{QStringLiteral("Print"), tr("Print"), tr("Print Grade List"), Art::Print},
-                            {QStringLiteral("Help"), tr("Help"), tr("Markwell Help"), Art::Help},
-                            {QStringLiteral("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
-                            {QStringLiteral("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
-                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
-    PlaceTwips(Toolbar1, 0, 0, 8085, 870);
+                           {print, WindowCommands::Help(ctx, this, tr("Markwell Help")),
+                            WindowCommands::Website(ctx, this), WindowCommands::Exit(this, [this] { close(); })});
+    PlaceTwips(Toolbar1, {0, 0, 8085, 870});
     setTabOrder(ListView1, Toolbar1);
     PaintBackground(this, kButtonFace);
     AddCloseKeys(this, [this] { close(); });
 }
 
+// Made, the card takes the grader colour and its rows from memory.
+void frmCard::Form_Load()
+{
+    SetBackColor(m_ctx.grader.backColor);
+    ShowRows();
+}
+
 void frmCard::SetBackColor(qint32 color) { PaintBackground(this, color); }
 
-void frmCard::Toolbar1_ButtonClick(const QString &key)
+void frmCard::ShowRows()
 {
-    if (key == QLatin1String("Print"))
-        // The total as typed in the grader window (created afresh, with an
-        // empty box, when it was closed).
-        GradeCardPrinting::Print(m_ctx, this, m_ctx.windows.get<frmMake>().txtTotalNum->text());
-    else if (key == QLatin1String("Help"))
-        ShellActions::ShowHelpFile(m_ctx.platform, this);
-    else if (key == QLatin1String("Website"))
-        WebPages::OpenMakerWebsite(m_ctx, this);
-    else if (key == QLatin1String("Exit"))
-        close();
+    if (m_ctx.grader.cardRows.count() > 0)
+        ShowGradeRows(ListView1, m_ctx.grader.cardRows);
+    else
+        ListView1Rows->clear();
 }
+
+// Its rows go with it: a card printed or opened afterwards has none until a
+// new grade list or single grade is made.
+void frmCard::closeEvent(QCloseEvent *event)
+{
+    m_ctx.grader.cardRows = {};
+    QWidget::closeEvent(event);
+}
+
+// The total as typed in the grader window (made afresh, with an empty box,
+// when it was closed).
+void frmCard::Print() { GradeCardPrinting::Print(m_ctx, this, m_ctx.windows.get<frmMake>().txtTotalNum->text()); }

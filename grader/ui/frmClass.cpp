@@ -12,6 +12,7 @@
 #include "savefile.h"
 #include "ShellActions.h"
 #include "textfields.h"
+#include "titles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +32,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Markwell 3.0");
 // Far more than any class; a larger file is not one.
 constexpr qint64 kLargestClassFile = 32 * 1024 * 1024;
 
@@ -353,7 +353,7 @@ bool frmClass::ChangesMayGo()
     if (!isModified())
         return true;
     switch (m_ctx.platform.messages.askToSave(
-        this, tr("The class %1 has changes that are not saved. Save them?").arg(className()), kTitle)) {
+        this, tr("The class %1 has changes that are not saved. Save them?").arg(className()), Titles::kGrader)) {
     case SaveChoice::Save: return Save();
     case SaveChoice::Discard: return true;
     case SaveChoice::Cancel: break;
@@ -402,7 +402,7 @@ bool frmClass::load(const QString &path)
         why = file.errorString();
     if (!why.isEmpty()) {
         m_ctx.platform.messages.show(
-            this, tr("The class %1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), why), kTitle,
+            this, tr("The class %1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), why), Titles::kGrader,
             MessageIcon::Exclamation);
         return false;
     }
@@ -428,7 +428,7 @@ bool frmClass::saveAs()
 bool frmClass::writeTo(const QString &path)
 {
     followGrader();
-    if (!SaveOrTell(m_ctx, this, path, ListAsCsv(ClassSheet(*StudentRows)), tr("The class"), kTitle))
+    if (!SaveOrTell(m_ctx, this, path, ListAsCsv(ClassSheet(*StudentRows)), tr("The class"), Titles::kGrader))
         return false;
     markSaved(QFileInfo(path).absoluteFilePath());
     return true;

@@ -8,7 +8,7 @@
 #include "MarkwellSettings.h"
 #include "numbers.h"
 #include "textfields.h"
-#include "twips.h"
+#include "titles.h"
 #include "wholeletterbox.h"
 
 #include <QLabel>
@@ -17,23 +17,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Markwell 3.0");
-
-QLineEdit *lineBox(QWidget *parent, const char *name, int left, int top)
-{
-    auto *box = Named<QLineEdit>(parent, name, {}, DesignFont(QStringLiteral("Arial"), 12, true));
-    box->setAlignment(Qt::AlignCenter);
-    PlaceTwips(box, left, top, 735, 375);
-    return box;
-}
-
-QLabel *lineLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
-{
-    auto *label = Named<QLabel>(parent, name, caption, DesignFont(QStringLiteral("Arial"), 12, true));
-    label->setAlignment(Qt::AlignCenter);
-    PlaceTwips(label, left, top, 375, 255);
-    return label;
-}
+// The sizes of a scale line's boxes and labels, in twips.
+constexpr int kBoxWidth = 735, kBoxHeight = 375, kLabelWidth = 375, kLabelHeight = 255;
 
 } // namespace
 
@@ -44,24 +29,24 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3690, 7890);
 
+    const QFont font = DesignFont(QStringLiteral("Arial"), 12, true);
     for (int i = 0; i < kScaleLines; ++i) {
         const int top = 240 + 480 * i;
-        txtFirstGrade[i] = lineBox(this, "txtFirstGrade", 120, top);
-        lblTo[i] = lineLabel(this, "lblTo", tr("To"), 900, top + 120);
-        txtSecondGrade[i] = lineBox(this, "txtSecondGrade", 1320, top);
-        lblEqual[i] = lineLabel(this, "lblEqual", QStringLiteral("="), 2160, top + 120);
-        txtLetterGrade[i] = lineBox(this, "txtLetterGrade", 2640, top);
+        txtFirstGrade[i] = NamedLineBox(this, "txtFirstGrade", font, {120, top, kBoxWidth, kBoxHeight});
+        lblTo[i]
+            = NamedLabel(this, "lblTo", tr("To"), font, Qt::AlignCenter, {900, top + 120, kLabelWidth, kLabelHeight});
+        txtSecondGrade[i] = NamedLineBox(this, "txtSecondGrade", font, {1320, top, kBoxWidth, kBoxHeight});
+        lblEqual[i] = NamedLabel(this, "lblEqual", QStringLiteral("="), font, Qt::AlignCenter,
+                                 {2160, top + 120, kLabelWidth, kLabelHeight});
+        txtLetterGrade[i] = NamedLineBox(this, "txtLetterGrade", font, {2640, top, kBoxWidth, kBoxHeight});
         txtFirstGrade[i]->setAccessibleName(tr("Line %1, lowest percentage").arg(i + 1));
         txtSecondGrade[i]->setAccessibleName(tr("Line %1, highest percentage").arg(i + 1));
         txtLetterGrade[i]->setAccessibleName(tr("Line %1, letter grade").arg(i + 1));
         ShowWholeWhileEdited(txtLetterGrade[i], txtFirstGrade[i]->x());
     }
-    cmdSave = Named<QPushButton>(this, "cmdSave", tr("Save Changes"));
-    PlaceTwips(cmdSave, 120, 7440, 1215, 375);
-    cmdDefault = Named<QPushButton>(this, "cmdDefault", tr("Default"));
-    PlaceTwips(cmdDefault, 1440, 7440, 1095, 375);
-    cmdExit = Named<QPushButton>(this, "cmdExit", tr("Exit"));
-    PlaceTwips(cmdExit, 2640, 7440, 975, 375);
+    cmdSave = Named<QPushButton>(this, "cmdSave", tr("Save Changes"), {}, TwipsBox{120, 7440, 1215, 375});
+    cmdDefault = Named<QPushButton>(this, "cmdDefault", tr("Default"), {}, TwipsBox{1440, 7440, 1095, 375});
+    cmdExit = Named<QPushButton>(this, "cmdExit", tr("Exit"), {}, TwipsBox{2640, 7440, 975, 375});
 
     // Save, Exit, line 0 across, then each column of lines 1-14, Default last.
     std::vector<QWidget *> order{cmdSave, cmdExit, txtFirstGrade[0], txtSecondGrade[0], txtLetterGrade[0]};
@@ -79,7 +64,13 @@ frmLetterGrade::frmLetterGrade(AppContext &ctx) : m_ctx(ctx)
     FinishButtons(this);
 }
 
-void frmLetterGrade::Form_Load() { FillDialogFromScale(); }
+// Made when first opened, the dialog shows the scale and colour in memory.
+void frmLetterGrade::Form_Load()
+{
+    FillDialogFromScale();
+    SetWindowColor(m_ctx.grader.backColor);
+    SetLabelColors(m_ctx.grader.backColor);
+}
 
 void frmLetterGrade::SetWindowColor(qint32 color) { PaintBackground(this, color); }
 
@@ -129,14 +120,14 @@ QLineEdit *frmLetterGrade::LettersFitFile()
                                             "most %2 characters.")
                                              .arg(i + 1)
                                              .arg(kMaxLetterLength),
-                                         kTitle, MessageIcon::None);
+                                         Titles::kGrader, MessageIcon::None);
         } else if (!fits) {
             m_ctx.platform.messages.show(
                 this,
                 tr("The letter grade on line %1 cannot be kept in the settings file. Please leave out "
                    "double quotes and characters outside the Western European alphabet.")
                     .arg(i + 1),
-                kTitle, MessageIcon::None);
+                Titles::kGrader, MessageIcon::None);
         }
     }
     return first;
@@ -164,7 +155,7 @@ void frmLetterGrade::cmdSave_Click()
         texts[i] = {txtFirstGrade[i]->text(), txtSecondGrade[i]->text()};
     QLineEdit *toFix = nullptr;
     const bool passed = ValidateScale(texts, [&](const QString &message, const std::vector<BoundBox> &boxes) {
-        m_ctx.platform.messages.show(this, message, kTitle, MessageIcon::None);
+        m_ctx.platform.messages.show(this, message, Titles::kGrader, MessageIcon::None);
         if (!toFix)
             toFix = BoxToFix(boxes);
     });

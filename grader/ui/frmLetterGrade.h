@@ -33,7 +33,7 @@ public:
     std::array<QLineEdit *, kScaleLines> txtLetterGrade{};
     QPushButton *cmdSave;
     QPushButton *cmdDefault;
-    QPushButton *cmdExit;
+    QPushButton *cmdExit; // leaves without storing, the list made again from the stored scale
 
 private:
     void FillDialog(const LetterGradeScale &scale);

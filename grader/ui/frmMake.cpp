@@ -19,8 +19,8 @@
 #include "gradeoptionsmenu.h"
 #include "grading.h"
 #include "MarkwellSettings.h"
-#include "ShellActions.h"
-#include "twips.h"
+#include "titles.h"
+#include "windowcommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,93 +42,57 @@ namespace {
 constexpr double kFigureFloor = 12;
 constexpr double kLetterFloor = 16;
 
-// The display boxes are written by the program only. A figure or letter too
-// wide for its box is shown smaller: a figure always whole, a letter down
-// to a size still read across a classroom, and cut short beyond it.
-DisplayBox *displayBox(QWidget *parent, const char *name, double points, double floor, qint32 back, const QColor &text)
-{
-    auto *box = new DisplayBox(parent, DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true), floor);
-    box->setObjectName(QLatin1String(name));
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, ToQColor(back));
-    p.setColor(QPalette::Text, text);
-    box->setPalette(p);
-    return box;
-}
+QFont largeFont(double points) { return DesignFont(QStringLiteral("Arial Rounded MT Bold"), points, true); }
 
 } // namespace
 
 frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmMake"));
-    setWindowTitle(QStringLiteral("Markwell 3.0"));
+    setWindowTitle(Titles::kGrader);
     SetBorder(this, Border::FixedWithMinimise);
 
     auto *client = new QWidget(this);
     FixClientTwips(client, 9450, 8415);
     setCentralWidget(client);
 
-    Toolbar1 = MakeToolbar(client,
-                           {{QStringLiteral("Clear"), tr("Clear"), tr("Clear Grade List"), Art::Clear},
-                            {QStringLiteral("Print"), tr("Print"), tr("Print Grade List"), Art::Print},
-                            {QStringLiteral("Card"), tr("Grade Card"), tr("Grade Card"), Art::Card},
-                            {QStringLiteral("Letter"), tr("Parameters"), tr("Letter Grade Parameters"), Art::Letter},
-                            {QStringLiteral("Options"), tr("Options"), tr("Background Options"), Art::Palette},
-                            {QStringLiteral("Help"), tr("Help"), tr("Markwell Help"), Art::Help},
-                            {QStringLiteral("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
-                            {QStringLiteral("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
-                           [this](const QString &key) { Toolbar1_ButtonClick(key); });
-    PlaceTwips(Toolbar1, 0, 0, 9450, 870);
-
     const QFont entryFont = DesignFont(QStringLiteral("Arial"), 18, true);
     const QFont buttonFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
     const QFont promptFont = DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    lblTotalNum = Named<QLabel>(client, "lblTotalNum", tr("Enter Total Number of Problems"), promptFont);
-    PlaceTwips(lblTotalNum, 120, 960, 2775, 255);
-    txtTotalNum = Named<QLineEdit>(client, "txtTotalNum", {}, entryFont);
-    txtTotalNum->setAlignment(Qt::AlignCenter);
+    // The grade list, on the left.
+    lblTotalNum = Named<QLabel>(client, "lblTotalNum", tr("Enter Total Number of Problems"), promptFont,
+                                TwipsBox{120, 960, 2775, 255});
+    txtTotalNum = NamedLineBox(client, "txtTotalNum", entryFont, {120, 1200, 855, 510});
     lblTotalNum->setBuddy(txtTotalNum); // and so its name for a screen reader
-    PlaceTwips(txtTotalNum, 120, 1200, 855, 510);
-    cmdCalculateList = Named<QPushButton>(client, "cmdCalculateList", tr("Grade List"), buttonFont);
-    PlaceTwips(cmdCalculateList, 1080, 1200, 1695, 495);
-    cmdClearList = Named<QPushButton>(client, "cmdClearList", tr("Clear"), buttonFont);
-    PlaceTwips(cmdClearList, 2880, 1200, 735, 495);
-
+    cmdCalculateList
+        = Named<QPushButton>(client, "cmdCalculateList", tr("Grade List"), buttonFont, TwipsBox{1080, 1200, 1695, 495});
+    cmdClearList = Named<QPushButton>(client, "cmdClearList", tr("Clear"), buttonFont, TwipsBox{2880, 1200, 735, 495});
     ListView1Rows = new GradeListModel(
         {{tr("WRG"), Qt::AlignLeft}, {tr("GRD"), Qt::AlignHCenter}, {tr("LTR"), Qt::AlignHCenter}}, false, this);
-    ListView1 = MakeGradeList(client, DesignFont(QStringLiteral("Arial"), 18, true), ListView1Rows, {1100, 1000, 1000});
-    PlaceTwips(ListView1, 120, 1800, 3495, 6495);
+    ListView1 = MakeGradeList(client, entryFont, ListView1Rows, {1100, 1000, 1000});
+    PlaceTwips(ListView1, {120, 1800, 3495, 6495});
     ListView1->setAccessibleName(tr("Grade list"));
-    const GradeListCommands::Commands listCommands = GradeListCommands::AddTo(m_ctx, ListView1);
 
-    lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", tr("Enter Number of Wrong Answers"), promptFont);
-    PlaceTwips(lblIncorrectAnswers, 3840, 960, 3135, 255);
-    txtSingleProblem = Named<QLineEdit>(client, "txtSingleProblem", {}, entryFont);
-    txtSingleProblem->setAlignment(Qt::AlignCenter);
+    // The single grade, on the right, in three large boxes in their frames.
+    lblIncorrectAnswers = Named<QLabel>(client, "lblIncorrectAnswers", tr("Enter Number of Wrong Answers"), promptFont,
+                                        TwipsBox{3840, 960, 3135, 255});
+    txtSingleProblem = NamedLineBox(client, "txtSingleProblem", entryFont, {3840, 1200, 855, 510});
     lblIncorrectAnswers->setBuddy(txtSingleProblem);
-    PlaceTwips(txtSingleProblem, 3840, 1200, 855, 510);
-    cmdCalculateGrade = Named<QPushButton>(client, "cmdCalculateGrade", tr("Single Grade"), buttonFont);
-    PlaceTwips(cmdCalculateGrade, 4800, 1200, 1455, 495);
-    cmdClearSingle = Named<QPushButton>(client, "cmdClearSingle", tr("Clear"), buttonFont);
-    PlaceTwips(cmdClearSingle, 6360, 1200, 735, 495);
-
-    Frame2 = Named<QGroupBox>(client, "Frame2", tr("Number of Wrong Answers"));
-    PlaceTwips(Frame2, 3840, 1800, 2775, 2415);
+    cmdCalculateGrade = Named<QPushButton>(client, "cmdCalculateGrade", tr("Single Grade"), buttonFont,
+                                           TwipsBox{4800, 1200, 1455, 495});
+    cmdClearSingle
+        = Named<QPushButton>(client, "cmdClearSingle", tr("Clear"), buttonFont, TwipsBox{6360, 1200, 735, 495});
+    Frame2 = Named<QGroupBox>(client, "Frame2", tr("Number of Wrong Answers"), {}, TwipsBox{3840, 1800, 2775, 2415});
     txtNumberMissed
-        = displayBox(Frame2, "txtNumberMissed", 72, kFigureFloor, kButtonShadow, palette().color(QPalette::Text));
-    PlaceTwips(txtNumberMissed, 120, 240, 2535, 2055);
-
-    Frame5 = Named<QGroupBox>(client, "Frame5", tr("Letter Grade"));
-    PlaceTwips(Frame5, 6600, 1800, 2775, 2415);
-    txtLetterGrade = displayBox(Frame5, "txtLetterGrade", 72, kLetterFloor, kButtonShadow, QColor(0, 0, 192));
-    PlaceTwips(txtLetterGrade, 120, 240, 2580, 2055);
-
-    Frame4 = Named<QGroupBox>(client, "Frame4", tr("Grade"));
-    PlaceTwips(Frame4, 3840, 4200, 5535, 4095);
-    txtSingleGrade
-        = displayBox(Frame4, "txtSingleGrade", 140.25, kFigureFloor, RgbValue(255, 255, 255), QColor(192, 0, 0));
-    PlaceTwips(txtSingleGrade, 120, 240, 5295, 3705);
+        = NamedDisplayBox<DisplayBox>(Frame2, "txtNumberMissed", kButtonShadow, palette().color(QPalette::Text),
+                                      {120, 240, 2535, 2055}, largeFont(72), kFigureFloor);
+    Frame5 = Named<QGroupBox>(client, "Frame5", tr("Letter Grade"), {}, TwipsBox{6600, 1800, 2775, 2415});
+    txtLetterGrade = NamedDisplayBox<DisplayBox>(Frame5, "txtLetterGrade", kButtonShadow, QColor(0, 0, 192),
+                                                 {120, 240, 2580, 2055}, largeFont(72), kLetterFloor);
+    Frame4 = Named<QGroupBox>(client, "Frame4", tr("Grade"), {}, TwipsBox{3840, 4200, 5535, 4095});
+    txtSingleGrade = NamedDisplayBox<DisplayBox>(Frame4, "txtSingleGrade", RgbValue(255, 255, 255), QColor(192, 0, 0),
+                                                 {120, 240, 5295, 3705}, largeFont(140.25), kFigureFloor);
 
     // Tab order: the total box and its two buttons, the list, the letter
     // and grade displays, the wrong-answers box and its two buttons, and
@@ -139,7 +103,7 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
         setTabOrder(order[i], order[i + 1]);
 
     SetBackColor(RgbValue(0, 0, 255));
-    buildMenus(listCommands);
+    buildCommands(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdCalculateList, &QPushButton::clicked, this, &frmMake::BuildGradeList);
@@ -154,9 +118,17 @@ frmMake::frmMake(AppContext &ctx) : m_ctx(ctx)
     txtTotalNum->setFocus();
 }
 
-// Created afresh, the window takes the colour in memory: the file may be
-// older than what the teacher chose.
-void frmMake::Form_Load() { MarkwellSettings::ApplyGradeColor(m_ctx); }
+// Made, the window takes the colour in memory: the file may be older than
+// what the teacher chose. Made afresh after a close, its load step also
+// brings the other grader windows to that colour and shares it, as it has
+// always done; the first one made had that done by start-up.
+void frmMake::Form_Load()
+{
+    if (m_ctx.windows.madeBefore(Id))
+        MarkwellSettings::ApplyGradeColor(m_ctx);
+    else
+        SetBackColor(m_ctx.grader.backColor);
+}
 
 void frmMake::SetBackColor(qint32 color)
 {
@@ -212,12 +184,14 @@ void frmMake::GradeSingle()
 
 void frmMake::ShowOutcome(const GradeOutcome &outcome)
 {
-    frmCard &card = m_ctx.windows.get<frmCard>();
-    card.ListView1Rows->clear();
+    // The grade card empties, and takes the rows of the list made now.
+    m_ctx.grader.cardRows = {};
+    if (auto *card = m_ctx.windows.find<frmCard>())
+        card->ShowRows();
     m_ctx.grader.problemTotal = outcome.problemTotal;
     for (const char *message : outcome.messages)
-        m_ctx.platform.messages.show(this, QCoreApplication::translate("Grading", message),
-                                     QStringLiteral("Markwell 3.0"), MessageIcon::None);
+        m_ctx.platform.messages.show(this, QCoreApplication::translate("Grading", message), Titles::kGrader,
+                                     MessageIcon::None);
     const std::pair<GraderBox, QLineEdit *> boxes[] = {{GraderBox::TotalNum, txtTotalNum},
                                                        {GraderBox::SingleProblem, txtSingleProblem},
                                                        {GraderBox::NumberMissed, txtNumberMissed},
@@ -235,7 +209,9 @@ void frmMake::ShowOutcome(const GradeOutcome &outcome)
             edit->setText(*text);
     if (outcome.rows) {
         ShowGradeRows(ListView1, *outcome.rows);
-        ShowGradeRows(card.ListView1, *outcome.rows);
+        m_ctx.grader.cardRows = *outcome.rows;
+        if (auto *card = m_ctx.windows.find<frmCard>())
+            card->ShowRows();
     }
     m_ctx.grader.ListCleared = false;
 }
@@ -265,82 +241,71 @@ void frmMake::ShowSelectedRow()
     txtLetterGrade->setText(cell(2));
 }
 
-void frmMake::buildMenus(const GradeListCommands::Commands &listCommands)
+// Each command once, shared by the menu bar and the toolbar; the File
+// menu also holds the grade list's own commands (the same actions as in
+// its context menu), whose keys then work anywhere in the window.
+void frmMake::buildCommands(QWidget *client)
 {
-    struct Command {
-        const char *name;
-        const char *caption;
-        Qt::Key key;
-        std::function<void()> run;
-    };
-    const auto addMenu = [this](const char *name, const char *title, std::initializer_list<Command> commands) {
-        QMenu *menu = menuBar()->addMenu(tr(title));
-        menu->setObjectName(QLatin1String(name));
-        for (const Command &c : commands) {
-            QAction *action = menu->addAction(tr(c.caption));
-            action->setObjectName(QLatin1String(c.name));
-            action->setShortcut(QKeySequence(c.key));
-            action->setShortcutContext(Qt::WindowShortcut);
-            connect(action, &QAction::triggered, this, c.run);
-        }
-        return menu;
-    };
+    QAction *clear = AsButton(Command(
+                                  this, "mnuClear", tr("Clear"), [this] { ClearGradeList(); }, Qt::Key_F2),
+                              QStringLiteral("Clear"), Art::Clear, tr("Clear Grade List"));
+    QAction *print = AsButton(
+        Command(this, "Print", tr("Print"), [this] { GradeCardPrinting::Print(m_ctx, this, txtTotalNum->text()); }),
+        QStringLiteral("Print"), Art::Print, tr("Print Grade List"));
+    QAction *card = AsButton(Command(this, "Card", tr("Grade Card"), [this] { ShowGradeCard(); }),
+                             QStringLiteral("Card"), Art::Card, tr("Grade Card"));
+    QAction *letters = AsButton(Command(
+                                    this, "mnuGradeParameters", tr("Letter Parameters"),
+                                    [this] { OpenAfterSaving(WindowId::LetterGrade); }, Qt::Key_F7),
+                                QStringLiteral("Letter"), Art::Letter, tr("Letter Grade Parameters"), tr("Parameters"));
+    QAction *colour
+        = AsButton(Command(
+                       this, "mnuBackground", tr("Background Color"), [this] { ChooseBackColor(); }, Qt::Key_F8),
+                   QStringLiteral("Options"), Art::Palette, tr("Background Options"), tr("Options"));
+    QAction *help = WindowCommands::Help(m_ctx, this, tr("Markwell Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *website = WindowCommands::Website(m_ctx, this);
+    website->setObjectName(QStringLiteral("mnuWebsite"));
+    website->setShortcut(Qt::Key_F9);
+    QAction *exit = WindowCommands::Exit(this, [this] { Exit(); });
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(Qt::Key_F6);
+    QAction *about = Command(
+        this, "mnuAbout", tr("About"), [this] { OpenAfterSaving(WindowId::About); }, Qt::Key_F10);
+
+    Toolbar1 = MakeToolbar(client, {clear, print, card, letters, colour, help, website, exit});
+    PlaceTwips(Toolbar1, {0, 0, 9450, 870});
+
     // The menu bar keeps the desktop's colour when the window is painted.
     QPalette bar = menuBar()->palette();
     bar.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     menuBar()->setPalette(bar);
     menuBar()->setAccessibleName(tr("Menu bar"));
-    QMenu *file
-        = addMenu("mnuFile", QT_TR_NOOP("File"), {{"mnuExit", QT_TR_NOOP("Exit"), Qt::Key_F6, [this] { Exit(); }}});
-    // The grade list's own commands, the same actions as in its context
-    // menu; from the menu their keys work anywhere in the window.
-    QAction *exit = file->actions().constFirst();
-    for (QAction *command : {listCommands.saveCsv, listCommands.savePdf, listCommands.print}) {
+    const auto menu = [this](const char *name, const QString &title) {
+        QMenu *m = menuBar()->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    const GradeListCommands::Commands list = GradeListCommands::AddTo(m_ctx, ListView1);
+    QMenu *file = menu("mnuFile", tr("File"));
+    for (QAction *command : {list.saveCsv, list.savePdf, list.print}) {
         command->setShortcutContext(Qt::WindowShortcut);
-        file->insertAction(exit, command);
+        file->addAction(command);
     }
-    file->insertSeparator(exit);
-    QMenu *edit = addMenu("mnuEdit", QT_TR_NOOP("Edit"),
-                          {{"mnuClear", QT_TR_NOOP("Clear"), Qt::Key_F2, [this] { ClearGradeList(); }},
-                           {"mnuGradeParameters", QT_TR_NOOP("Letter Parameters"), Qt::Key_F7,
-                            [this] { OpenAfterSaving(WindowId::LetterGrade); }}});
-    QAction *gradeClass = edit->addAction(tr("Grade a Class..."));
-    gradeClass->setObjectName(QStringLiteral("mnuGradeClass"));
-    gradeClass->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    gradeClass->setShortcutContext(Qt::WindowShortcut);
-    connect(gradeClass, &QAction::triggered, this, [this] { m_ctx.windows.show(WindowId::Class); });
-    QMenu *options
-        = addMenu("mnuOptions", QT_TR_NOOP("Options"),
-                  {{"mnuBackground", QT_TR_NOOP("Background Color"), Qt::Key_F8, [this] { ChooseBackColor(); }}});
+    file->addSeparator();
+    file->addAction(exit);
+    QAction *gradeClass = Command(
+        this, "mnuGradeClass", tr("Grade a Class..."), [this] { m_ctx.windows.show(WindowId::Class); },
+        QKeySequence(Qt::CTRL | Qt::Key_K));
+    menu("mnuEdit", tr("Edit"))->addActions({clear, letters, gradeClass});
+    QMenu *options = menu("mnuOptions", tr("Options"));
+    options->addAction(colour);
     // A list on screen follows a changed option at once.
     AddGradeOptions(m_ctx, options, [this] {
         if (ListView1Rows->rowCount() > 0)
             BuildGradeList();
     });
-    addMenu("mnuHelp2", QT_TR_NOOP("Help"),
-            {{"mnuHelp", QT_TR_NOOP("Help"), Qt::Key_F1, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); }},
-             {"mnuWebsite", QT_TR_NOOP("Website"), Qt::Key_F9, [this] { WebPages::OpenMakerWebsite(m_ctx, this); }},
-             {"mnuAbout", QT_TR_NOOP("About"), Qt::Key_F10, [this] { OpenAfterSaving(WindowId::About); }}});
-}
-
-void frmMake::Toolbar1_ButtonClick(const QString &key)
-{
-    if (key == QLatin1String("Clear"))
-        ClearGradeList();
-    else if (key == QLatin1String("Print"))
-        GradeCardPrinting::Print(m_ctx, this, txtTotalNum->text());
-    else if (key == QLatin1String("Card"))
-        ShowGradeCard();
-    else if (key == QLatin1String("Letter"))
-        OpenAfterSaving(WindowId::LetterGrade);
-    else if (key == QLatin1String("Options"))
-        ChooseBackColor();
-    else if (key == QLatin1String("Help"))
-        ShellActions::ShowHelpFile(m_ctx.platform, this);
-    else if (key == QLatin1String("Website"))
-        WebPages::OpenMakerWebsite(m_ctx, this);
-    else if (key == QLatin1String("Exit"))
-        Exit();
+    menu("mnuHelp2", tr("Help"))->addActions({help, website, about});
 }
 
 // The save and reload hand the current colour and scale to every grader
@@ -354,8 +319,7 @@ void frmMake::OpenAfterSaving(WindowId window)
 void frmMake::ShowGradeCard()
 {
     MarkwellSettings::SaveAndReload(m_ctx);
-    m_ctx.windows.get<frmCard>().ListView1Rows->clear();
-    BuildGradeList();
+    BuildGradeList(); // which empties the card first
     if (m_ctx.grader.problemTotal != Points{})
         m_ctx.windows.show<frmCard>();
 }
@@ -364,20 +328,25 @@ void frmMake::ChooseBackColor()
 {
     const qint32 color = m_ctx.platform.colors.choose(this, m_ctx.grader.backColor);
     m_ctx.grader.backColor = color;
-    // Painted in this order; windows not open yet are created hidden and
-    // show the colour when they are next opened.
+    // Painted in this order on the windows there are; the others take it
+    // from memory when they are made. The grade card is not painted: it
+    // takes the colour when it is next opened.
+    auto *letters = m_ctx.windows.findAs<GraderColorTarget>(WindowId::LetterGrade);
+    auto *about = m_ctx.windows.findAs<GraderColorTarget>(WindowId::About);
     PaintBackground(this, color);
     PaintBackground(Frame2, color);
     PaintBackground(Frame4, color);
     PaintBackground(Frame5, color);
-    auto &letters = m_ctx.windows.as<GraderColorTarget>(WindowId::LetterGrade);
-    letters.SetWindowColor(color);
+    if (letters)
+        letters->SetWindowColor(color);
     PaintBackground(lblIncorrectAnswers, color);
     PaintBackground(lblTotalNum, color);
-    auto &about = m_ctx.windows.as<GraderColorTarget>(WindowId::About);
-    about.SetWindowColor(color);
-    about.SetLabelColors(color);
-    letters.SetLabelColors(color);
+    if (about) {
+        about->SetWindowColor(color);
+        about->SetLabelColors(color);
+    }
+    if (letters)
+        letters->SetLabelColors(color);
 }
 
 void frmMake::Exit()

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "displaybox.h"
-#include "gradelistcommands.h"
 #include "windowregistry.h"
 
 #include <QMainWindow>
@@ -45,14 +44,14 @@ public:
     QTreeView *ListView1;
     GradeListModel *ListView1Rows; // what ListView1 shows
     QLabel *lblIncorrectAnswers;
-    QLineEdit *txtSingleProblem;
+    QLineEdit *txtSingleProblem; // the number of wrong answers to grade
     QPushButton *cmdCalculateGrade;
     QPushButton *cmdClearSingle;
-    QGroupBox *Frame2;
+    QGroupBox *Frame2; // "Number of Wrong Answers", round txtNumberMissed
     DisplayBox *txtNumberMissed;
-    QGroupBox *Frame5;
+    QGroupBox *Frame5; // "Letter Grade", round txtLetterGrade
     DisplayBox *txtLetterGrade;
-    QGroupBox *Frame4;
+    QGroupBox *Frame4; // "Grade", round txtSingleGrade
     DisplayBox *txtSingleGrade;
 
 protected:
@@ -60,9 +59,8 @@ protected:
 
 private:
     void ShowOutcome(const GradeOutcome &outcome);
-    void buildMenus(const GradeListCommands::Commands &listCommands);
+    void buildCommands(QWidget *client);
     void cmdClearSingle_Click();
-    void Toolbar1_ButtonClick(const QString &key);
     void ChooseBackColor();
     void OpenAfterSaving(WindowId window);
     void ShowGradeCard();

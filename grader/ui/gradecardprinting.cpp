@@ -5,6 +5,7 @@
 #include "grading.h"
 #include "listprinting.h"
 #include "numbers.h"
+#include "titles.h"
 
 #include <QCoreApplication>
 
@@ -22,10 +23,10 @@ QString JobTitle(Points total)
 {
     const int whole = total.halves / 2;
     if (total.halves % 2 == 0)
-        return QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card – %n problem(s)", nullptr,
-                                           whole);
-    return QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card – %1 problems")
-        .arg(PointsText(total, DecimalPoint()));
+        return QCoreApplication::translate("GradeCardPrinting", "%1 Grade Card – %n problem(s)", nullptr, whole)
+            .arg(Titles::kGrader);
+    return QCoreApplication::translate("GradeCardPrinting", "%1 Grade Card – %2 problems")
+        .arg(Titles::kGrader, PointsText(total, DecimalPoint()));
 }
 } // namespace
 
@@ -41,16 +42,16 @@ void Print(AppContext &ctx, QWidget *owner, const QString &totalText)
 void TellTotalNeeded(AppContext &ctx, QWidget *owner)
 {
     ctx.platform.messages.show(owner, QCoreApplication::translate("GradeCardPrinting", kMessagePrintWithoutTotal),
-                               QStringLiteral("Markwell 3.0"), MessageIcon::None);
+                               Titles::kGrader, MessageIcon::None);
 }
 
 bool PrintGradeCard(AppContext &ctx, PrinterSeam *printer)
 {
     frmCard &card = ctx.windows.get<frmCard>();
-    const QString title = QCoreApplication::translate("GradeCardPrinting", "Markwell 3.0 Grade Card");
+    const QString title = QCoreApplication::translate("GradeCardPrinting", "%1 Grade Card").arg(Titles::kGrader);
     const PrintJob job{JobTitle(ctx.grader.problemTotal),
                        QCoreApplication::translate("GradeListCommands", "Grade Card.pdf")};
-    return PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, kApplicationTitle, job, printer);
+    return PrintList(ctx.platform, &card, DescribeList(card.ListView1), title, 14, Titles::kApplication, job, printer);
 }
 
 } // namespace GradeCardPrinting

@@ -1,11 +1,11 @@
 #include "gradelistcommands.h"
 
 #include "context.h"
-#include "frmCard.h"
 #include "gradecardprinting.h"
 #include "gradelisttext.h"
 #include "printerseam.h"
 #include "savefile.h"
+#include "titles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,8 +18,6 @@ namespace GradeListCommands {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Markwell 3.0");
-
 void copyRow(QTreeView *list)
 {
     const QModelIndexList selected = list->selectionModel()->selectedRows();
@@ -30,7 +28,7 @@ void copyRow(QTreeView *list)
 // The grade card has rows only once a list was made for a total.
 bool cardHasRows(AppContext &ctx, QWidget *owner)
 {
-    if (ctx.windows.get<frmCard>().ListView1->model()->rowCount() > 0)
+    if (ctx.grader.cardRows.count() > 0)
         return true;
     GradeCardPrinting::TellTotalNeeded(ctx, owner);
     return false;
@@ -45,7 +43,7 @@ void saveCsv(AppContext &ctx, QTreeView *list)
     if (!path)
         return;
     SaveOrTell(ctx, list->window(), *path, ListAsCsv(*list->model()),
-               QCoreApplication::translate("GradeListCommands", "The grade list"), kTitle);
+               QCoreApplication::translate("GradeListCommands", "The grade list"), Titles::kGrader);
 }
 
 void savePdf(AppContext &ctx, QTreeView *list)
@@ -63,7 +61,7 @@ void savePdf(AppContext &ctx, QTreeView *list)
     PdfPrinterSeam pdf;
     if (GradeCardPrinting::PrintGradeCard(ctx, &pdf))
         SaveOrTell(ctx, list->window(), *path, pdf.document(),
-                   QCoreApplication::translate("GradeListCommands", "The grade card"), kTitle);
+                   QCoreApplication::translate("GradeListCommands", "The grade card"), Titles::kGrader);
 }
 
 void printOnChosenPrinter(AppContext &ctx, QTreeView *list)

@@ -3,6 +3,7 @@
 #include "context.h"
 #include "frmMake.h"
 #include "settingsio.h"
+#include "titles.h"
 
 namespace GradeOptionsFile {
 
@@ -11,7 +12,7 @@ const QString kFile = QStringLiteral("\\MarkwellSettings\\Options.txt");
 void Register(AppContext &ctx)
 {
     ctx.settingsFiles.add(kFile, [&ctx] { return WriteGradeOptions(ctx.grader.options); },
-                          {QStringLiteral("Markwell 3.0"), QT_TRANSLATE_NOOP("SettingsFiles", "The grading options"),
+                          {Titles::kGrader, QT_TRANSLATE_NOOP("SettingsFiles", "The grading options"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "grading options")});
 }
 
@@ -27,11 +28,7 @@ void Load(AppContext &ctx)
     });
 }
 
-bool Save(AppContext &ctx)
-{
-    QWidget *owner = ctx.windows.exists(WindowId::Make) ? &ctx.windows.get<frmMake>() : nullptr;
-    return SaveSettingsFile(ctx, kFile, owner) != Saved::Failed;
-}
+bool Save(AppContext &ctx) { return SaveSettingsFile(ctx, kFile, ctx.windows.find<frmMake>()) != Saved::Failed; }
 
 GradeOptions Peek(const ProgramFolder &folder)
 {

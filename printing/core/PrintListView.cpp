@@ -73,15 +73,15 @@ public:
     }
 
 private:
-    double cellTextX(const ListColumn &c, double x, double iw, double tw) const
+    double cellTextX(const ListColumn &c, double x, double tw) const
     {
         const double w = c.width * m_f;
         switch (c.alignment) {
-        case ColumnAlignment::Right: return x + w - iw - tw - 5 * m_px;
-        case ColumnAlignment::Centre: return x + iw + (w - tw) / 2;
+        case ColumnAlignment::Right: return x + w - tw - 5 * m_px;
+        case ColumnAlignment::Centre: return x + (w - tw) / 2;
         case ColumnAlignment::Left: break;
         }
-        return x + iw + 5 * m_px;
+        return x + 5 * m_px;
     }
 
     void headerRow()
@@ -97,7 +97,7 @@ private:
             m_page.box(x + m_px, y0 + m_py, right, y1, kShadow, true);
             m_page.box(x + m_px, y0 + m_py, right - m_px, y1 - m_py, kFace, true);
             m_page.setCursorY((m_rowHeight - m_page.textHeight(c.header)) / 2 + y0 + m_py);
-            m_page.setCursorX(cellTextX(c, x, 0, m_page.textWidth(c.header)));
+            m_page.setCursorX(cellTextX(c, x, m_page.textWidth(c.header)));
             m_page.printText(c.header);
             x = right;
         }
@@ -108,23 +108,13 @@ private:
     {
         double x = m_left;
         for (const ListColumn &c : m_list.columns) {
-            QString text;
-            double iw = 0;
-            if (c.index == 1) {
-                text = item.text;
-                if (!item.iconKey.isEmpty()) {
-                    m_page.drawPicture(item.iconKey, x + m_px, y0 + m_py / 2.0, 16 * m_px, 16 * m_py);
-                    iw = 16 * m_px;
-                }
-            } else {
-                text = item.subItems.value(c.index - 2);
-            }
+            const QString text = c.index == 1 ? item.text : item.subItems.value(c.index - 2);
             const double cw = round(c.width * m_f);
             const double right = x + cw;
-            const QString shown = FittedText(m_page, text, cw - 5 * m_px - iw);
+            const QString shown = FittedText(m_page, text, cw - 5 * m_px);
             m_page.box(x, y0, right, y1, kGrid, false);
             m_page.setCursorY((m_rowHeight - m_page.textHeight(shown)) / 2 + y0 + m_py);
-            m_page.setCursorX(cellTextX(c, x, iw, m_page.textWidth(shown)));
+            m_page.setCursorX(cellTextX(c, x, m_page.textWidth(shown)));
             m_page.printText(shown);
             x = right;
         }

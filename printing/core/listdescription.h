@@ -16,7 +16,6 @@ struct ListColumn {
 
 struct ListItem {
     QString text;
-    QString iconKey;      // empty when the item has no small icon
     QStringList subItems; // sub-item k is subItems[k - 1]
 };
 

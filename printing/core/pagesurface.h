@@ -1,5 +1,5 @@
 // What list printing needs of a printed page: its printable size, fonts and
-// text measurement, a text cursor, boxes, pictures and page control. All
+// text measurement, a text cursor, boxes and page control. All
 // lengths are twips from the top left corner of the printable area.
 #pragma once
 
@@ -37,7 +37,6 @@ public:
     virtual void printText(const QString &text) = 0;
     // Both corners are part of the box.
     virtual void box(double x1, double y1, double x2, double y2, PageColor color, bool filled) = 0;
-    virtual void drawPicture(const QString &key, double x, double y, double width, double height) = 0;
     virtual void setCopyDrawMode() = 0;
     virtual void newPage() = 0;
     virtual void endDocument() = 0;

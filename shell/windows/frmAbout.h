@@ -19,20 +19,20 @@ public:
     static constexpr WindowId Id = WindowId::About;
     explicit frmAbout(AppContext &ctx);
 
-    void Form_Load() { }
+    void Form_Load();
     void SetWindowColor(qint32 color) override;
     // The name, "TM", version and warning areas.
     void SetLabelColors(qint32 color) override;
 
-    QLabel *Picture1;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
+    QLabel *Picture1;   // the banner along the left edge
+    QLabel *Label3;     // the name, "Markwell"
+    QLabel *Label4;     // "TM", raised beside the name
+    QLabel *Label5;     // the version, "3.0"
     QLabel *lblVersion; // "Quillbox" and its version
     QLabel *lblLicence;
-    QPlainTextEdit *Text2;
+    QPlainTextEdit *Text2; // the legal warning
     QPushButton *cmdClose;
-    QLabel *Label2;
+    QLabel *Label2; // the maker's notice at the foot
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -25,13 +25,12 @@ public:
     QToolBar *Toolbar1;
     QPushButton *cmdTimer;
     QPushButton *cmdMarkwell;
-    QLabel *Picture1[2];
-    QLabel *Picture2[2];
+    QLabel *Picture1[2]; // the clocks beside the timer's button
+    QLabel *Picture2[2]; // the check marks beside the grader's button
 
 private:
     void cmdTimer_Click();
     void cmdMarkwell_Click();
-    void Toolbar1_ButtonClick(const QString &key);
 
     AppContext &m_ctx;
 };

@@ -1,12 +1,12 @@
 #include "sharedkeys.h"
 
 #include "context.h"
-#include "ShellActions.h"
 #include "startup.h"
+#include "windowcommands.h"
 
 #include <QAction>
 
-void AddSharedKeys(AppContext &ctx, WindowId id, QWidget *window)
+void AddSharedKeys(AppContext &ctx, QWidget *window)
 {
     // One Quit for the whole program, heard in any of its windows (the help
     // viewer too) while one of these shows.
@@ -20,15 +20,9 @@ void AddSharedKeys(AppContext &ctx, WindowId id, QWidget *window)
     }
     window->addAction(quit);
 
-    // The grader window's Help menu, the timer's own keys and the Class
-    // window's Help command have F1 already.
-    if (id == WindowId::Make || id == WindowId::Timer || id == WindowId::Class)
-        return;
-    auto *help = new QAction(window);
-    help->setObjectName(QStringLiteral("actHelp"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    help->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(help, &QAction::triggered, window,
-                     [&ctx, window] { ShellActions::ShowHelpFile(ctx.platform, window); });
-    window->addAction(help);
+    // A window whose own Help command has F1 already keeps it.
+    for (const QAction *own : window->findChildren<QAction *>())
+        if (own->shortcut() == QKeySequence(Qt::Key_F1))
+            return;
+    window->addAction(WindowCommands::Help(ctx, window, {}));
 }

@@ -3,9 +3,8 @@
 // help in the windows whose own commands do not already offer it.
 #pragma once
 
-#include "windowregistry.h"
-
 struct AppContext;
+class QWidget;
 
 // Given to each window as the registry creates it.
-void AddSharedKeys(AppContext &ctx, WindowId id, QWidget *window);
+void AddSharedKeys(AppContext &ctx, QWidget *window);

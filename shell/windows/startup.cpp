@@ -19,7 +19,7 @@
 void DefineWindows(AppContext &ctx)
 {
     WindowRegistry &w = ctx.windows;
-    w.onCreated([&ctx](WindowId id, QWidget *window) { AddSharedKeys(ctx, id, window); });
+    w.onCreated([&ctx](WindowId, QWidget *window) { AddSharedKeys(ctx, window); });
     w.define<frmMenu>(ctx);
     w.define<frmAbout>(ctx);
     w.define<frmMake>(ctx);

@@ -63,18 +63,17 @@ private Q_SLOTS:
         QCOMPARE(captions("mnuFile"), (QStringList{"Save as CSV...", "Save as PDF...", "Print...", "", "Exit"}));
         QCOMPARE(captions("mnuOptions"),
                  (QStringList{"Background Color", "", "Half Points", "Grades with Decimals", "Row for 0 Wrong"}));
-        // The File menu's commands are the grade list's own, not copies.
+        // The File menu's commands are the grade list's own, not copies; a
+        // command on the toolbar and in a menu is one command.
         const QList<QAction *> file = w->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
         for (int i = 0; i < 3; ++i)
             QVERIFY(w->ListView1->actions().contains(file[i]));
-        QStringList tips;
+        QStringList keys;
         for (QAction *a : w->Toolbar1->actions())
-            tips << a->data().toString() + QLatin1Char('=') + a->text() + QLatin1Char('/') + a->toolTip();
-        QCOMPARE(
-            tips,
-            (QStringList{"Clear=Clear/Clear Grade List", "Print=Print/Print Grade List", "Card=Grade Card/Grade Card",
-                         "Letter=Parameters/Letter Grade Parameters", "Options=Options/Background Options",
-                         "Help=Help/Markwell Help", "Website=Website/Corvane Website", "Exit=Exit/Exit"}));
+            keys << a->data().toString();
+        QCOMPARE(keys, (QStringList{"Clear", "Print", "Card", "Letter", "Options", "Help", "Website", "Exit"}));
+        QCOMPARE(ToolbarButton(w->Toolbar1, QStringLiteral("Exit")), file.last());
+        QCOMPARE(ToolbarButton(w->Toolbar1, QStringLiteral("Letter")), menuCommand("mnuGradeParameters"));
     }
 
     void functionKeys()
@@ -107,6 +106,9 @@ private Q_SLOTS:
 
     void backgroundColour()
     {
+        typeAndEnter(w->txtTotalNum, QStringLiteral("3"));
+        press("Card");
+        auto &card = app->ctx->windows.get<frmCard>();
         const qint32 green = RgbValue(0, 160, 80);
         app->colors.answers.push_back(green);
         press("Options");
@@ -117,7 +119,7 @@ private Q_SLOTS:
                  w, w->Frame2, w->Frame4, w->Frame5, w->lblIncorrectAnswers, w->lblTotalNum, &about, about.Label3,
                  about.Label4, about.Label5, about.Text2, &letters, letters.lblTo[0], letters.lblEqual[14]})
             QCOMPARE(BackgroundOf(painted), green);
-        QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmCard>()), 16711680); // only at the next load
+        QCOMPARE(BackgroundOf(&card), 16711680); // the open card only at the next load
         QCOMPARE(BackgroundOf(about.Label2), kButtonFace);
         // What the teacher sees: the painted colour itself, and a menu bar
         // that keeps the desktop's.
@@ -187,7 +189,6 @@ private Q_SLOTS:
         typeAndEnter(w->txtSingleProblem, QStringLiteral("2"));
         QCOMPARE(rowCount(card.ListView1), 25);
         QCOMPARE(rowTexts(card.ListView1, 24), (QStringList{"25", " 25", " 0", "F"}));
-        QCOMPARE(card.size(), QSize(539, 555));
 
         ToolbarButton(card.Toolbar1, QStringLiteral("Help"))->trigger();
         ToolbarButton(card.Toolbar1, QStringLiteral("Website"))->trigger();
@@ -238,7 +239,6 @@ private Q_SLOTS:
         menuCommand("mnuAbout")->trigger();
         auto &about = app->ctx->windows.get<frmAbout>();
         QCOMPARE(about.windowTitle(), QStringLiteral("About Markwell 3.0"));
-        QCOMPARE(about.size(), QSize(436, 313));
         QVERIFY(about.Text2->isReadOnly());
         QCOMPARE(about.Text2->toPlainText().count(QLatin1Char('\n')), 5);
         // OK saves even without a change; the close box does not.

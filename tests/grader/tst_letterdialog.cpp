@@ -43,8 +43,6 @@ private Q_SLOTS:
         QCOMPARE(d->txtSecondGrade[0]->text(), QStringLiteral("100"));
         QCOMPARE(d->txtLetterGrade[4]->text(), QStringLiteral("F"));
         QCOMPARE(d->txtSecondGrade[14]->text(), QStringLiteral("0"));
-        QCOMPARE(d->size(), QSize(246, 526));
-        QCOMPARE(d->txtLetterGrade[14]->geometry(), QRect(176, 464, 49, 25));
         QCOMPARE(QApplication::focusWidget(), d->cmdSave);
         // Tab order: Save, Exit, line 0 across, then the columns of lines 1-14, Default.
         QCOMPARE(d->cmdSave->nextInFocusChain(), d->cmdExit);

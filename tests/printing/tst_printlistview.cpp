@@ -17,7 +17,7 @@ ListDescription threeColumns(int items)
                  {QStringLiteral("Mid"), 1300, ColumnAlignment::Centre, 2},
                  {QStringLiteral("End"), 2000, ColumnAlignment::Right, 3}};
     for (int i = 1; i <= items; ++i)
-        d.items.push_back({QStringLiteral("row %1").arg(i), {}, {QStringLiteral("b"), QStringLiteral("cc")}});
+        d.items.push_back({QStringLiteral("row %1").arg(i), {QStringLiteral("b"), QStringLiteral("cc")}});
     return d;
 }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         ListDescription list = threeColumns(0);
-        list.items.push_back({text, {}, {}});
+        list.items.push_back({text, {}});
         PageLog log;
         RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, list, QString()).ok);
@@ -157,22 +157,20 @@ private Q_SLOTS:
         QVERIFY2(page.measured < 100, qPrintable(QString::number(page.measured)));
     }
 
-    void narrowColumnsAndHeadersAndIcons()
+    void narrowColumnsAndHeaders()
     {
         ListDescription list;
         list.columns = {{QStringLiteral("A very long header"), 40, ColumnAlignment::Left, 1},
                         {QStringLiteral("B"), 3960, ColumnAlignment::Left, 2}};
-        list.items.push_back({QStringLiteral("text"), QStringLiteral("star"), {QStringLiteral("x")}});
+        list.items.push_back({QStringLiteral("text"), {QStringLiteral("x")}});
         PageLog log;
         RecordingPage page(log, 10000, kPageHeight);
         QVERIFY(print(page, list, QString()).ok);
         const QStringList texts = log.texts();
         QVERIFY(texts[0].contains(QLatin1String("[A very long header]"))); // never shortened
-        QVERIFY(log.ops.contains(QStringLiteral("picture star 265 307.5 240 240")));
-        QVERIFY(texts[2].contains(QLatin1String("[...]"))); // too narrow for any text
-        // Without an icon key: no picture, text at the 5-pixel margin.
+        QVERIFY(texts[2].contains(QLatin1String("[...]")));                // too narrow for any text
+        // Text at the 5-pixel margin.
         QCOMPARE(texts[3], QStringLiteral("text 415 365 [x] 10"));
-        QCOMPARE(log.ops.filter(QStringLiteral("picture")).size(), 1);
     }
 
     void failures()

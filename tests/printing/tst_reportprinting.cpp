@@ -19,7 +19,7 @@ Report classOf(int students)
     r.table.columns = {{QStringLiteral("Student"), 3, ColumnAlignment::Left, 1},
                        {QStringLiteral("Percent"), 1, ColumnAlignment::Centre, 2}};
     for (int i = 1; i <= students; ++i)
-        r.table.items.push_back({QStringLiteral("S%1").arg(i), {}, {QString::number(i)}});
+        r.table.items.push_back({QStringLiteral("S%1").arg(i), {QString::number(i)}});
     return r;
 }
 

@@ -1,5 +1,6 @@
-// Start-up and the launcher: what exists and shows after start-up, the two
-// tool buttons, the toolbar, and the windows' lifecycle through the registry.
+// Start-up and the launcher: what exists and shows after start-up, the
+// windows made when first needed, the two tool buttons, the toolbar, and
+// the windows' lifecycle through the registry.
 #include "colors.h"
 #include "controls.h"
 #include "frmAbout.h"
@@ -70,21 +71,87 @@ private Q_SLOTS:
         }
     }
 
-    void startUpShowsOnlyTheLauncher()
+    // Start-up makes the launcher alone; both tools' settings are read,
+    // into memory, which the windows take when they are made.
+    void startUpMakesOnlyTheLauncher()
     {
         QCOMPARE(visibleWindows(), QList<QWidget *>{menu});
         QCOMPARE(menu->windowTitle(), QStringLiteral("Quillbox - Corvane"));
-        QCOMPARE(menu->size(), QSize(377, 244));
-        // Both tools' settings were read: their windows exist, hidden.
         for (WindowId id :
              {WindowId::Make, WindowId::Card, WindowId::About, WindowId::LetterGrade, WindowId::Timer, WindowId::Sound})
-            QVERIFY(app->ctx->windows.exists(id));
+            QVERIFY(!app->ctx->windows.exists(id));
+        QCOMPARE(app->ctx->grader.backColor, 16711680);
+        QCOMPARE(app->ctx->SharedBackColor, RgbValue(0, 128, 0)); // the timer's, read last
         QCOMPARE(BackgroundOf(menu), RgbValue(0, 128, 0));
         for (QWidget *p : {menu->Picture1[0], menu->Picture1[1], menu->Picture2[0], menu->Picture2[1]})
             QCOMPARE(BackgroundOf(p), RgbValue(0, 128, 0));
         QCOMPARE(BackgroundOf(&app->ctx->windows.get<frmMake>()), 16711680);
         QCOMPARE(QApplication::focusWidget(), menu->cmdTimer);
         QVERIFY(app->sound.played.isEmpty());
+    }
+
+    // Each window's client area, as designed (the timer's as it opens; it
+    // can be resized).
+    void windowSizes_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("launcher") << int(WindowId::Menu) << QSize(377, 244);
+        QTest::newRow("About") << int(WindowId::About) << QSize(436, 313);
+        QTest::newRow("grader") << int(WindowId::Make) << QSize(630, 561);
+        QTest::newRow("letter grade scale") << int(WindowId::LetterGrade) << QSize(246, 526);
+        QTest::newRow("grade card") << int(WindowId::Card) << QSize(539, 555);
+        QTest::newRow("timer") << int(WindowId::Timer) << QSize(557, 359);
+        QTest::newRow("buzzer chooser") << int(WindowId::Sound) << QSize(258, 237);
+    }
+    void windowSizes()
+    {
+        QFETCH(int, window);
+        QFETCH(QSize, size);
+        app->ctx->windows.show(WindowId(window));
+        QWidget *w = app->ctx->windows.touch(WindowId(window));
+        // The grader's menu bar stands above its client area.
+        QWidget *client = window == int(WindowId::Make) ? static_cast<frmMake *>(w)->centralWidget() : w;
+        QCOMPARE(client->size(), size);
+    }
+
+    // The first buzzer chooser stands for the one start-up has always made
+    // hidden in the timer's colour; one made after a chooser closed takes
+    // the colour last shared, the grader's after its settings were read
+    // back, until the timer's window, made afresh, shares its own. The
+    // first timer window made shares nothing: start-up did.
+    void chooserColourAsEver()
+    {
+        const qint32 timer = RgbValue(0, 128, 0), grader = 16711680;
+        const auto chooserColour = [this] {
+            app->ctx->windows.show(WindowId::Sound);
+            auto &chooser = app->ctx->windows.get<frmSound>();
+            const qint32 colour = BackgroundOf(&chooser);
+            chooser.close();
+            return colour;
+        };
+        app->ctx->windows.show(WindowId::Make);
+        app->ctx->windows.get<frmMake>().findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        QCOMPARE(app->ctx->SharedBackColor, grader);
+        QTest::mouseClick(menu->cmdTimer, Qt::LeftButton);
+        QCOMPARE(app->ctx->SharedBackColor, grader);
+        QCOMPARE(chooserColour(), timer);
+        QCOMPARE(chooserColour(), grader);
+        app->ctx->windows.get<TeachingTimer>().close();
+        QTest::mouseClick(menu->cmdTimer, Qt::LeftButton);
+        QCOMPARE(chooserColour(), timer);
+    }
+
+    // The grader window made for the first time shares nothing either; made
+    // afresh after a close, it shares its colour.
+    void graderWindowSharesItsColourWhenMadeAfresh()
+    {
+        const qint32 timer = RgbValue(0, 128, 0), grader = 16711680;
+        QTest::mouseClick(menu->cmdMarkwell, Qt::LeftButton);
+        QCOMPARE(app->ctx->SharedBackColor, timer);
+        app->ctx->windows.get<frmMake>().close();
+        QTest::mouseClick(menu->cmdMarkwell, Qt::LeftButton);
+        QCOMPARE(app->ctx->SharedBackColor, grader);
     }
 
     // The colours the files hold are the colours on screen, one widget of
@@ -272,8 +339,10 @@ private Q_SLOTS:
 
     void closingTheLastVisibleWindowEndsTheProgram()
     {
-        // The hidden windows made at start-up do not keep the program alive.
-        QVERIFY(app->ctx->windows.exists(WindowId::Timer));
+        // Hidden windows (here a chooser and a card made for their options
+        // and for printing) do not keep the program alive.
+        app->ctx->windows.touch(WindowId::Sound);
+        app->ctx->windows.touch(WindowId::Card);
         QTimer::singleShot(0, menu, [this] { menu->close(); });
         QTimer safetyNet;
         connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

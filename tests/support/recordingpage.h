@@ -64,10 +64,6 @@ public:
                          .arg(y2)
                          .arg(quint32(color), 0, 16);
     }
-    void drawPicture(const QString &key, double x, double y, double w, double h) override
-    {
-        m_log.ops << QStringLiteral("picture %1 %2 %3 %4 %5").arg(key).arg(x).arg(y).arg(w).arg(h);
-    }
     void setCopyDrawMode() override { }
     void newPage() override
     {

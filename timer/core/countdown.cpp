@@ -1,13 +1,13 @@
 #include "countdown.h"
 
+#include "titles.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <utility>
-
-const QString kTimerTitle = QStringLiteral("Vaduridev Odedo");
 
 namespace {
 
@@ -109,7 +109,7 @@ void Countdown::StartRecent(int seconds)
     if (m_overtime)
         endOvertime();
     if (m_s.ticking()) {
-        m_s.message(QCoreApplication::translate("Countdown", "Please stop the timer first"), kTimerTitle,
+        m_s.message(QCoreApplication::translate("Countdown", "Please stop the timer first"), Titles::kTimer,
                     MessageIcon::Information);
         return;
     }
@@ -125,7 +125,7 @@ void Countdown::SetCountdown()
     if (m_overtime)
         endOvertime(); // a new time replaces the count past the end
     if (m_s.ticking()) {
-        m_s.message(QCoreApplication::translate("Countdown", "Please stop the timer first"), kTimerTitle,
+        m_s.message(QCoreApplication::translate("Countdown", "Please stop the timer first"), Titles::kTimer,
                     MessageIcon::Information);
         return;
     }
@@ -144,17 +144,17 @@ void Countdown::SetCountdown()
     }
     const auto value = CountdownNumber(entry);
     if (!value) {
-        m_s.message(QCoreApplication::translate("Countdown", kRangeMessage), kTimerTitle, MessageIcon::Critical);
+        m_s.message(QCoreApplication::translate("Countdown", kRangeMessage), Titles::kTimer, MessageIcon::Critical);
         return;
     }
     if (*value == 0) {
         m_s.message(QCoreApplication::translate("Countdown", "Enter a number from 1 to 99 or use the scrollbar"),
-                    kTimerTitle, MessageIcon::Information);
+                    Titles::kTimer, MessageIcon::Information);
         return;
     }
     if (*value > 99 || *value < 1) {
         m_s.play(TimerSound::Blip);
-        m_s.message(QCoreApplication::translate("Countdown", kRangeMessage), kApplicationTitle, MessageIcon::None);
+        m_s.message(QCoreApplication::translate("Countdown", kRangeMessage), Titles::kApplication, MessageIcon::None);
         return;
     }
     // A whole entry is shown as typed, with a "0" in front below 10 ("5"
@@ -196,7 +196,7 @@ void Countdown::StartCountdown()
         return;
     }
     playIfOn(TimerSound::Blip);
-    m_s.message(QCoreApplication::translate("Countdown", "Please set the timer first"), kTimerTitle,
+    m_s.message(QCoreApplication::translate("Countdown", "Please set the timer first"), Titles::kTimer,
                 MessageIcon::Critical);
 }
 
@@ -326,7 +326,7 @@ void Countdown::endOfCountdown()
     PlayBuzzer();
     setTime(twoDigit(0), 0, twoDigit(0), 0);
     show();
-    m_s.timeUp(QCoreApplication::translate("Countdown", "Your Time Is Up!"), kTimerTitle);
+    m_s.timeUp(QCoreApplication::translate("Countdown", "Your Time Is Up!"), Titles::kTimer);
     m_s.play(TimerSound::Click);
     m_s.setEntryOpen(true);
     m_s.setEntryText(QString());

@@ -129,5 +129,3 @@ private:
     qint64 m_startedAt = 0;    // the clock at the last Start (in overtime, at the end)
     qint64 m_secondsTaken = 0; // since then
 };
-
-extern const QString kTimerTitle;

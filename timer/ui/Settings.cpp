@@ -6,6 +6,7 @@
 #include "frmSound.h"
 #include "TeachingTimer.h"
 #include "timerextrafiles.h"
+#include "titles.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -18,10 +19,10 @@ const QString kWarningFile = QStringLiteral("\\Settings\\Warning.txt");
 void Register(AppContext &ctx)
 {
     ctx.settingsFiles.add(kFile, [&ctx] { return WriteTimerSettings(LiveTimerSettings(ctx)); },
-                          {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The timer settings"),
+                          {Titles::kTimer, QT_TRANSLATE_NOOP("SettingsFiles", "The timer settings"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "color, buzzer and sound settings")});
     ctx.settingsFiles.add(kWarningFile, [&ctx] { return WriteWarningSettings(ctx.warning); },
-                          {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The warning color"),
+                          {Titles::kTimer, QT_TRANSLATE_NOOP("SettingsFiles", "The warning color"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "warning color settings")});
     TimerExtraFiles::Register(ctx);
 }
@@ -49,12 +50,20 @@ void LoadTimerSettings(AppContext &ctx)
             // The recent times and display options are in memory before
             // the window that shows them is made.
             TimerExtraFiles::Load(ctx);
+            // On the windows there are; the timer window and the chooser
+            // take the record when they are made.
             const TimerSettings &s = ctx.timerSettings;
-            ApplyToTimerWindow(s, ctx.windows.get<TeachingTimer>());
-            ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(s.BackColor);
-            frmSound &sound = ctx.windows.get<frmSound>();
-            sound.SetBackColor(s.BackColor);
-            sound.SelectOptions(s, kFileOrder);
+            if (auto *timer = ctx.windows.find<TeachingTimer>())
+                ApplyToTimerWindow(s, *timer);
+            ctx.SharedBackColor = s.BackColor; // as the timer window's load step shares it
+            if (auto *launcher = ctx.windows.findAs<BackColorTarget>(WindowId::Menu))
+                launcher->SetBackColor(s.BackColor);
+            if (auto *sound = ctx.windows.find<frmSound>()) {
+                sound->SetBackColor(s.BackColor);
+                sound->SelectOptions(s, kFileOrder);
+            } else {
+                ctx.chooserColor = s.BackColor;
+            }
         });
     // The warning colour is optional: without a file it stays off.
     LoadSettingsFile(ctx, kWarningFile, [&ctx](const QByteArray &bytes) {
@@ -67,27 +76,22 @@ void LoadTimerSettings(AppContext &ctx)
 
 Saved SaveWarningSettings(AppContext &ctx)
 {
-    return SaveSettingsFile(ctx, kWarningFile, &ctx.windows.get<TeachingTimer>());
+    return SaveSettingsFile(ctx, kWarningFile, ctx.windows.find<TeachingTimer>());
 }
 
 TimerSettings LiveTimerSettings(AppContext &ctx)
 {
     TimerSettings s = ctx.timerSettings;
-    if (ctx.windows.exists(WindowId::Timer)) {
-        TeachingTimer &timer = ctx.windows.get<TeachingTimer>();
-        s.BackColor = BackgroundOf(&timer);
-        s.Minutes = FlagText(timer.OptMin->isChecked());
-        s.Seconds = FlagText(timer.OptSec->isChecked());
+    if (const auto *timer = ctx.windows.find<TeachingTimer>()) {
+        s.BackColor = BackgroundOf(timer);
+        s.Minutes = FlagText(timer->OptMin->isChecked());
+        s.Seconds = FlagText(timer->OptSec->isChecked());
     }
-    if (ctx.windows.exists(WindowId::Sound))
-        ctx.windows.get<frmSound>().StoreOptions(s);
+    if (const auto *sound = ctx.windows.find<frmSound>())
+        sound->StoreOptions(s);
     return s;
 }
 
-Saved SaveTimerSettings(AppContext &ctx)
-{
-    QWidget *owner = ctx.windows.exists(WindowId::Timer) ? &ctx.windows.get<TeachingTimer>() : nullptr;
-    return SaveSettingsFile(ctx, kFile, owner);
-}
+Saved SaveTimerSettings(AppContext &ctx) { return SaveSettingsFile(ctx, kFile, ctx.windows.find<TeachingTimer>()); }
 
 } // namespace Settings

@@ -1,7 +1,8 @@
 // The timer settings as the windows use them. TimerSettings in memory is
 // what the teacher confirmed: loading reads the file over it at start-up
-// and applies it to the timer window, the launcher and the buzzer chooser;
-// saving writes what those windows show now, when it differs from the file.
+// and applies it to the launcher (the timer window and the buzzer chooser
+// take it when they are made); saving writes what those windows show now,
+// when it differs from the file.
 // The warning colour keeps a small file of its own beside it.
 #pragma once
 

@@ -18,13 +18,4 @@ void Play(AppContext &ctx, TimerSound sound)
         ctx.platform.folder.file(QStringLiteral("\\sounds\\") + QLatin1String(kFiles[size_t(sound)])));
 }
 
-void PlayWarning(AppContext &ctx) { Play(ctx, TimerSound::Warning); }
-void PlayBuzzerHeavy(AppContext &ctx) { Play(ctx, TimerSound::BuzzerHeavy); }
-void PlayAlarm(AppContext &ctx) { Play(ctx, TimerSound::Alarm); }
-void PlayBeep(AppContext &ctx) { Play(ctx, TimerSound::Beep); }
-void PlayBlip(AppContext &ctx) { Play(ctx, TimerSound::Blip); }
-void PlayDrop(AppContext &ctx) { Play(ctx, TimerSound::Drop); }
-void PlayTicToc(AppContext &ctx) { Play(ctx, TimerSound::TicToc); }
-void PlayClick(AppContext &ctx) { Play(ctx, TimerSound::Click); }
-
 } // namespace SoundFunctions

@@ -9,12 +9,4 @@ struct AppContext;
 
 namespace SoundFunctions {
 void Play(AppContext &ctx, TimerSound sound);
-void PlayWarning(AppContext &ctx);
-void PlayBuzzerHeavy(AppContext &ctx);
-void PlayAlarm(AppContext &ctx);
-void PlayBeep(AppContext &ctx);
-void PlayBlip(AppContext &ctx);
-void PlayDrop(AppContext &ctx);
-void PlayTicToc(AppContext &ctx);
-void PlayClick(AppContext &ctx);
 } // namespace SoundFunctions

@@ -8,12 +8,12 @@
 #include "frmSound.h"
 #include "projectorview.h"
 #include "Settings.h"
-#include "ShellActions.h"
 #include "SoundFunctions.h"
 #include "timedigits.h"
 #include "timerextrafiles.h"
-#include "twips.h"
+#include "titles.h"
 #include "warningdialog.h"
+#include "windowcommands.h"
 
 #include <algorithm>
 #include <QAction>
@@ -29,43 +29,22 @@
 TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
 {
     setObjectName(QStringLiteral("TeachingTimer"));
-    setWindowTitle(QStringLiteral("Vaduridev Odedo"));
+    setWindowTitle(Titles::kTimer);
     SetBorder(this, Border::Sizable);
     resize(Px(8355), Px(5385));
+    buildToolbar();
 
-    const auto key = [](const char *k) { return QLatin1String(k); };
-    Toolbar1
-        = MakeToolbar(this,
-                      {{key("Help"), tr("Help"), tr("Help"), Art::Help},
-                       {key("Markwell"), key("Markwell"), tr("Markwell - Easy Grading Software"), Art::Markwell},
-                       {key("Rotaboard"), key("Rotaboard"), tr("Brightling Rotaboard - Classroom Management Software"),
-                        Art::Rotaboard},
-                       {key("Spellwick"), key("Spellwick"), tr("Spellwick Solitaire - Spelling Game "), Art::Spellwick},
-                       {key("Sumdeck"), key("Sumdeck"), tr("Brightling Sumdeck Flashcards"), Art::Sumdeck},
-                       {key("Back"), tr("Options"), tr("Change Background Color"), Art::Palette},
-                       {key("Sound"), tr("Buzzer"), tr("Choose Buzzer"), Art::Bell},
-                       {key("Website"), tr("Website"), tr("Corvane Website"), Art::Website},
-                       {key("Exit"), tr("Exit"), tr("Exit"), Art::Exit}},
-                      [this](const QString &k) { Toolbar1_ButtonClick(k); });
-    Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
-    for (const char *page : {"Rotaboard", "Spellwick", "Sumdeck"})
-        WebPages::OfferProductPage(m_ctx, ToolbarButton(Toolbar1, key(page)));
-
-    txtMin = Named<QLineEdit>(this, "txtMin", {}, DesignFont(QStringLiteral("Arial Black"), 14.25, true));
-    txtMin->setAlignment(Qt::AlignCenter);
+    txtMin = NamedLineBox(this, "txtMin", DesignFont(QStringLiteral("Arial Black"), 14.25, true), {480, 960, 975, 450});
     txtMin->setAccessibleName(tr("Minutes or seconds to count down"));
-    PlaceTwips(txtMin, 480, 960, 975, 450);
     const QFont unitFont = DesignFont(QStringLiteral("Arial"), 18, true);
-    OptMin = Named<QRadioButton>(this, "OptMin", tr("Minutes"), unitFont);
-    PlaceTwips(OptMin, 1800, 960, 2055, 495);
-    OptSec = Named<QRadioButton>(this, "OptSec", tr("Seconds"), unitFont);
-    PlaceTwips(OptSec, 3960, 960, 1935, 495);
+    OptMin = Named<QRadioButton>(this, "OptMin", tr("Minutes"), unitFont, TwipsBox{1800, 960, 2055, 495});
+    OptSec = Named<QRadioButton>(this, "OptSec", tr("Seconds"), unitFont, TwipsBox{3960, 960, 1935, 495});
     OptMin->setChecked(true);
     auto *units = new QButtonGroup(this);
     units->addButton(OptMin);
     units->addButton(OptSec);
-    cmdSet = Named<QPushButton>(this, "cmdSet", tr("Set"), DesignFont(QStringLiteral("Arial Black"), 18));
-    PlaceTwips(cmdSet, 6120, 960, 1815, 495);
+    cmdSet = Named<QPushButton>(this, "cmdSet", tr("Set"), DesignFont(QStringLiteral("Arial Black"), 18),
+                                TwipsBox{6120, 960, 1815, 495});
 
     fraDigits = new TimeDigits(this);
     fraDigits->setSpoken([this] { return SpokenTime(); });
@@ -74,12 +53,10 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     lblSec = fraDigits->lblSec;
     Shape1 = fraDigits->Shape1;
 
-    cmdStart = Named<QPushButton>(this, "cmdStart", tr("Start"), DesignFont(QStringLiteral("Arial Black"), 24));
-    PlaceTwips(cmdStart, 480, 4560, 1575, 735);
-    cmdClear = Named<QPushButton>(this, "cmdClear", tr("Clear"), DesignFont(QStringLiteral("Arial Black"), 24));
-    PlaceTwips(cmdClear, 3285, 4560, 1815, 735);
-    cmdStop = Named<QPushButton>(this, "cmdStop", tr("Stop"), DesignFont(QStringLiteral("Arial Black"), 24));
-    PlaceTwips(cmdStop, 6240, 4560, 1695, 735);
+    const QFont large = DesignFont(QStringLiteral("Arial Black"), 24);
+    cmdStart = Named<QPushButton>(this, "cmdStart", tr("Start"), large, TwipsBox{480, 4560, 1575, 735});
+    cmdClear = Named<QPushButton>(this, "cmdClear", tr("Clear"), large, TwipsBox{3285, 4560, 1815, 735});
+    cmdStop = Named<QPushButton>(this, "cmdStop", tr("Stop"), large, TwipsBox{6240, 4560, 1695, 735});
 
     QWidget *order[] = {txtMin, OptSec, OptMin, cmdSet, cmdClear, cmdStop, cmdStart};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
@@ -105,7 +82,7 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
     txtMin->installEventFilter(this);
 
     // The digits' menu; its minute and projector commands are keys of the
-    // whole window as well. F1 is Help, as everywhere on the desktop.
+    // whole window as well.
     menu = new DigitsMenu(ctx, *this);
     addActions({menu->actAddMinute, menu->actTakeMinute, menu->actProjector});
     fraDigits->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -113,13 +90,45 @@ TeachingTimer::TeachingTimer(AppContext &ctx) : m_ctx(ctx), m_countdown(*this)
             [this](const QPoint &at) { menu->popup(fraDigits->mapToGlobal(at)); });
     for (QLabel *digits : {lblMin, lblTime, lblSec})
         digits->installEventFilter(this);
-    auto *help = new QAction(tr("Help"), this);
-    help->setObjectName(QStringLiteral("actHelp"));
-    help->setShortcut(Qt::Key_F1);
-    help->setShortcutContext(Qt::WindowShortcut);
-    connect(help, &QAction::triggered, this, [this] { ShellActions::ShowHelpFile(m_ctx.platform, this); });
-    addAction(help);
     FinishButtons(this);
+}
+
+// The toolbar's commands. Help is also F1, as everywhere on the desktop;
+// Website and Exit click first; the product pages without an address are
+// greyed out.
+void TeachingTimer::buildToolbar()
+{
+    const auto command = [this](const char *key, const QString &caption, Art image, const QString &toolTip,
+                                std::function<void()> run) {
+        return AsButton(Command(this, key, caption, std::move(run)), QLatin1String(key), image, toolTip);
+    };
+    const auto product = [&](const char *page, Art image, const QString &toolTip) {
+        QAction *button = command(page, QLatin1String(page), image, toolTip,
+                                  [this, page] { WebPages::OpenProductPage(m_ctx, QLatin1String(page)); });
+        WebPages::OfferProductPage(m_ctx, button);
+        return button;
+    };
+    const auto click = [this] { SoundFunctions::Play(m_ctx, TimerSound::Click); };
+    Toolbar1 = MakeToolbar(
+        this,
+        {WindowCommands::Help(m_ctx, this, tr("Help")),
+         command("Markwell", Titles::kGraderName, Art::Markwell,
+                 tr("%1 - Easy Grading Software").arg(Titles::kGraderName),
+                 [this] {
+                     close();
+                     m_ctx.windows.show(WindowId::Make);
+                 }),
+         product("Rotaboard", Art::Rotaboard, tr("Brightling Rotaboard - Classroom Management Software")),
+         product("Spellwick", Art::Spellwick, tr("Spellwick Solitaire - Spelling Game ")),
+         product("Sumdeck", Art::Sumdeck, tr("Brightling Sumdeck Flashcards")),
+         command("Back", tr("Options"), Art::Palette, tr("Change Background Color"), [this] { ChooseBackColor(); }),
+         command("Sound", tr("Buzzer"), Art::Bell, tr("Choose Buzzer"),
+                 [this] { m_ctx.windows.show(WindowId::Sound); }),
+         WindowCommands::Website(m_ctx, this, click), WindowCommands::Exit(this, [this, click] {
+             click();
+             close();
+         })});
+    Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
 }
 
 TeachingTimer::~TeachingTimer()
@@ -128,14 +137,16 @@ TeachingTimer::~TeachingTimer()
         setTicking(false); // the program ends with a countdown running
 }
 
-// Created afresh, the window shows the colour and unit in memory: the file
-// may be older than what the teacher chose. The chooser keeps its own
-// selection.
+// Made, the window shows the colour and unit in memory: the file may be
+// older than what the teacher chose. The chooser keeps its own selection.
+// Made afresh after a close, it shares its colour, as its load step always
+// has; the first one made had that done by start-up.
 void TeachingTimer::Form_Load()
 {
     Settings::ApplyToTimerWindow(m_ctx.timerSettings, *this);
     setTicking(false);
-    m_ctx.SharedBackColor = BackgroundOf(this);
+    if (m_ctx.windows.madeBefore(Id))
+        m_ctx.SharedBackColor = BackgroundOf(this);
 }
 
 void TeachingTimer::SetBackColor(qint32 color)
@@ -208,36 +219,19 @@ void TeachingTimer::StartOrStop()
         m_countdown.StartCommand();
 }
 
-void TeachingTimer::Toolbar1_ButtonClick(const QString &key)
-{
-    using namespace ShellActions;
-    if (key == QLatin1String("Help")) {
-        ShowHelpFile(m_ctx.platform, this);
-    } else if (key == QLatin1String("Markwell")) {
-        close();
-        m_ctx.windows.show(WindowId::Make);
-    } else if (!m_ctx.web.productPage(key).isEmpty()) {
-        WebPages::OpenProductPage(m_ctx, key);
-    } else if (key == QLatin1String("Back")) {
-        ChooseBackColor();
-    } else if (key == QLatin1String("Sound")) {
-        m_ctx.windows.show(WindowId::Sound);
-    } else if (key == QLatin1String("Website")) {
-        SoundFunctions::PlayClick(m_ctx);
-        WebPages::OpenMakerWebsite(m_ctx, this);
-    } else if (key == QLatin1String("Exit")) {
-        SoundFunctions::PlayClick(m_ctx);
-        close();
-    }
-}
-
 void TeachingTimer::ChooseBackColor()
 {
     const qint32 color = m_ctx.platform.colors.choose(this, BackgroundOf(this));
-    m_ctx.timerSettings.BackColor = color; // for a launcher created afresh
+    // On the windows there are; a launcher or chooser made later takes it
+    // from memory.
+    m_ctx.timerSettings.BackColor = color;
     PaintBackground(this, color);
-    m_ctx.windows.get<frmSound>().SetBackColor(color);
-    m_ctx.windows.as<BackColorTarget>(WindowId::Menu).SetBackColor(color);
+    if (auto *sound = m_ctx.windows.find<frmSound>())
+        sound->SetBackColor(color);
+    else
+        m_ctx.chooserColor = color;
+    if (auto *launcher = m_ctx.windows.findAs<BackColorTarget>(WindowId::Menu))
+        launcher->SetBackColor(color);
     PaintBackground(OptMin, color);
     PaintBackground(OptSec, color);
     if (m_projector)

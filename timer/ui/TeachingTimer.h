@@ -52,15 +52,15 @@ public:
     QString SpokenTime() const;
 
     QToolBar *Toolbar1;
-    QLineEdit *txtMin;
+    QLineEdit *txtMin; // the entry, in minutes or seconds
     QRadioButton *OptMin;
     QRadioButton *OptSec;
     QPushButton *cmdSet;
     TimeDigits *fraDigits;
     QLabel *lblMin;
-    QLabel *lblTime;
+    QLabel *lblTime; // the colon
     QLabel *lblSec;
-    QFrame *Shape1;
+    QFrame *Shape1; // the outline round the digits
     QPushButton *cmdStart;
     QPushButton *cmdClear;
     QPushButton *cmdStop;
@@ -74,7 +74,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Toolbar1_ButtonClick(const QString &key);
+    void buildToolbar();
     void ChooseBackColor();
     qreal glanceLeft() const;
 

@@ -4,7 +4,6 @@
 #include "context.h"
 #include "controls.h"
 #include "SoundFunctions.h"
-#include "twips.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -23,18 +22,6 @@ void SetOption(QRadioButton *option, bool selected)
         group->setExclusive(true);
 }
 
-namespace {
-
-QFrame *outline(QWidget *parent, const char *name)
-{
-    auto *shape = Named<QFrame>(parent, name);
-    shape->setFrameShape(QFrame::Box);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
-}
-
-} // namespace
-
 frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
 {
     setObjectName(QStringLiteral("frmSound"));
@@ -42,32 +29,26 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     SetBorder(this, Border::FixedWithMinimise);
     FixClientTwips(this, 3870, 3555);
 
-    PlaceTwips(outline(this, "Shape2"), 120, 100, 3615, 750);
-    PlaceTwips(outline(this, "Shape1"), 120, 960, 3615, 2535);
+    NamedOutline(this, "Shape2", {120, 100, 3615, 750});  // round the sound switch
+    NamedOutline(this, "Shape1", {120, 960, 3615, 2535}); // round the six buzzers
 
-    FrameSound = Named<QFrame>(this, "FrameSound");
-    PlaceTwips(FrameSound, 240, 120, 3375, 585);
-    lblSound
-        = Named<QLabel>(FrameSound, "lblSound", tr("Tic Toc Sound"), DesignFont(QStringLiteral("Arial"), 8.25, true));
-    PlaceTwips(lblSound, 240, 240, 1215, 255);
-    OptOn = Named<QRadioButton>(FrameSound, "OptOn", tr("On"));
-    PlaceTwips(OptOn, 1680, 240, 735, 255);
-    OptOff = Named<QRadioButton>(FrameSound, "OptOff", tr("Off"));
-    PlaceTwips(OptOff, 2520, 240, 615, 255);
+    // The tick-tock and button sounds, on or off.
+    FrameSound = Named<QFrame>(this, "FrameSound", {}, {}, TwipsBox{240, 120, 3375, 585});
+    lblSound = Named<QLabel>(FrameSound, "lblSound", tr("Tic Toc Sound"),
+                             DesignFont(QStringLiteral("Arial"), 8.25, true), TwipsBox{240, 240, 1215, 255});
+    OptOn = Named<QRadioButton>(FrameSound, "OptOn", tr("On"), {}, TwipsBox{1680, 240, 735, 255});
+    OptOff = Named<QRadioButton>(FrameSound, "OptOff", tr("Off"), {}, TwipsBox{2520, 240, 615, 255});
 
     const QFont buzzerFont = DesignFont(QStringLiteral("Arial"), 14.25, true);
-    OptAlarm = Named<QRadioButton>(this, "OptAlarm", tr("Alarm"), buzzerFont);
-    PlaceTwips(OptAlarm, 360, 1080, 1455, 495);
-    OptWarning = Named<QRadioButton>(this, "OptWarning", tr("Warning"), buzzerFont);
-    PlaceTwips(OptWarning, 2040, 1080, 1575, 495);
-    OptBuzzer = Named<QRadioButton>(this, "OptBuzzer", tr("Buzzer"), buzzerFont);
-    PlaceTwips(OptBuzzer, 360, 1680, 1455, 495);
-    OptBlip = Named<QRadioButton>(this, "OptBlip", tr("Blip"), buzzerFont);
-    PlaceTwips(OptBlip, 2040, 1680, 1455, 495);
-    OptBeep = Named<QRadioButton>(this, "OptBeep", tr("Beep"), buzzerFont);
-    PlaceTwips(OptBeep, 360, 2280, 1455, 495);
-    OptDrop = Named<QRadioButton>(this, "OptDrop", tr("Drop"), buzzerFont);
-    PlaceTwips(OptDrop, 2040, 2280, 1455, 495);
+    const auto buzzer = [&](const char *name, const QString &caption, const TwipsBox &box) {
+        return Named<QRadioButton>(this, name, caption, buzzerFont, box);
+    };
+    OptAlarm = buzzer("OptAlarm", tr("Alarm"), {360, 1080, 1455, 495});
+    OptWarning = buzzer("OptWarning", tr("Warning"), {2040, 1080, 1575, 495});
+    OptBuzzer = buzzer("OptBuzzer", tr("Buzzer"), {360, 1680, 1455, 495});
+    OptBlip = buzzer("OptBlip", tr("Blip"), {2040, 1680, 1455, 495});
+    OptBeep = buzzer("OptBeep", tr("Beep"), {360, 2280, 1455, 495});
+    OptDrop = buzzer("OptDrop", tr("Drop"), {2040, 2280, 1455, 495});
     OptWarning->setChecked(true);
     m_buzzerOptions = {OptWarning, OptBuzzer, OptAlarm, OptBeep, OptBlip, OptDrop}; // in Buzzer's order
 
@@ -80,20 +61,20 @@ frmSound::frmSound(AppContext &ctx) : m_ctx(ctx)
     onOff->addButton(OptOn);
     onOff->addButton(OptOff);
 
-    cmdTest = Named<QPushButton>(this, "cmdTest", tr("Play Sound"));
-    PlaceTwips(cmdTest, 360, 3000, 975, 375);
-    cmdExit = Named<QPushButton>(this, "cmdExit", tr("Ok"));
-    PlaceTwips(cmdExit, 2490, 3000, 1095, 375);
+    cmdTest = Named<QPushButton>(this, "cmdTest", tr("Play Sound"), {}, TwipsBox{360, 3000, 975, 375});
+    cmdExit = Named<QPushButton>(this, "cmdExit", tr("Ok"), {}, TwipsBox{2490, 3000, 1095, 375});
 
     connect(cmdTest, &QPushButton::clicked, this, &frmSound::cmdTest_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmSound::cmdExit_Click);
     FinishButtons(this);
 }
 
+// Made, the chooser shows the confirmed options in memory, in the colour
+// held for it, else the one last shared.
 void frmSound::Form_Load()
 {
     SelectOptions(m_ctx.timerSettings, kChooserOrder);
-    SetBackColor(m_ctx.SharedBackColor);
+    SetBackColor(std::exchange(m_ctx.chooserColor, std::nullopt).value_or(m_ctx.SharedBackColor));
 }
 
 void frmSound::SelectOptions(const TimerSettings &s, const BuzzerOrder &order)
@@ -137,7 +118,7 @@ void frmSound::StoreOptions(TimerSettings &s) const
 
 void frmSound::cmdExit_Click()
 {
-    SoundFunctions::PlayClick(m_ctx);
+    SoundFunctions::Play(m_ctx, TimerSound::Click);
     StoreOptions(m_ctx.timerSettings);
     close();
 }

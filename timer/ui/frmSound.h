@@ -37,7 +37,7 @@ public:
     void StoreOptions(TimerSettings &settings) const;
     QRadioButton *Option(Buzzer b) const { return m_buzzerOptions[size_t(b)]; }
 
-    QFrame *FrameSound;
+    QFrame *FrameSound; // round the sound switch
     QLabel *lblSound;
     QRadioButton *OptOn;
     QRadioButton *OptOff;
@@ -48,7 +48,7 @@ public:
     QRadioButton *OptBeep;
     QRadioButton *OptDrop;
     QPushButton *cmdTest;
-    QPushButton *cmdExit;
+    QPushButton *cmdExit; // "Ok": confirms the options and closes
 
 private:
     void cmdTest_Click();

@@ -3,7 +3,6 @@
 #include "cachedlabeltext.h"
 #include "colors.h"
 #include "controls.h"
-#include "twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,12 +16,12 @@ namespace {
 // left edge to the seconds' right edge.
 constexpr int kLeft = 465, kTop = 1560;
 
+// Placed by the timer window's twips, whose left edge is kLeft here.
 QLabel *digit(QWidget *group, const char *name, const QString &text, int left, int width)
 {
-    auto *l = Named<QLabel>(group, name, text, DesignFont(QStringLiteral("Arial"), 123.75, true));
-    l->setAlignment(Qt::AlignCenter);
+    auto *l = NamedLabel(group, name, text, DesignFont(QStringLiteral("Arial"), 123.75, true), Qt::AlignCenter,
+                         {left - kLeft, 0, width, 2775});
     PaintBackground(l, RgbValue(255, 255, 255));
-    PlaceTwips(l, left - kLeft, 0, width, 2775);
     return l;
 }
 
@@ -56,13 +55,12 @@ TimeDigits::TimeDigits(QWidget *timerWindow) : QWidget(timerWindow)
     static const bool installed = (QAccessible::installFactory(digitsFactory), true);
     Q_UNUSED(installed)
     setObjectName(QStringLiteral("fraDigits"));
-    PlaceTwips(this, kLeft, kTop, 7935 - kLeft, 2775);
+    PlaceTwips(this, {kLeft, kTop, 7935 - kLeft, 2775});
     setFocusPolicy(Qt::ClickFocus);
 
     // The outline lies beneath the digits it frames.
-    Shape1 = Named<QFrame>(this, "Shape1");
+    Shape1 = Named<QFrame>(this, "Shape1", {}, {}, TwipsBox{0, 0, 7455, 2775});
     Shape1->setFrameShape(QFrame::Box);
-    PlaceTwips(Shape1, 0, 0, 7455, 2775);
     lblMin = digit(this, "lblMin", QStringLiteral("00"), 480, 3255);
     lblTime = digit(this, "lblTime", QStringLiteral(":"), 3600, 975);
     lblSec = digit(this, "lblSec", QStringLiteral("00"), 4560, 3375);

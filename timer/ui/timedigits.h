@@ -30,9 +30,9 @@ public:
     void setSpoken(std::function<QString()> spoken) { m_spoken = std::move(spoken); }
     QString spoken() const { return m_spoken ? m_spoken() : QString(); }
 
-    QFrame *Shape1;
+    QFrame *Shape1; // the outline round the digits
     QLabel *lblMin;
-    QLabel *lblTime;
+    QLabel *lblTime; // the colon
     QLabel *lblSec;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "TeachingTimer.h"
+#include "titles.h"
 
 namespace TimerExtraFiles {
 
@@ -20,21 +21,17 @@ template <class Value, class Reader> void load(AppContext &ctx, const QString &f
     });
 }
 
-void save(AppContext &ctx, const QString &file)
-{
-    QWidget *owner = ctx.windows.exists(WindowId::Timer) ? &ctx.windows.get<TeachingTimer>() : nullptr;
-    SaveSettingsFile(ctx, file, owner);
-}
+void save(AppContext &ctx, const QString &file) { SaveSettingsFile(ctx, file, ctx.windows.find<TeachingTimer>()); }
 
 } // namespace
 
 void Register(AppContext &ctx)
 {
     ctx.settingsFiles.add(kRecentFile, [&ctx] { return WriteRecentTimes(ctx.recentTimes); },
-                          {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The recent times"),
+                          {Titles::kTimer, QT_TRANSLATE_NOOP("SettingsFiles", "The recent times"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "recent times")});
     ctx.settingsFiles.add(kDisplayFile, [&ctx] { return WriteDisplayOptions(ctx.display); },
-                          {kTimerTitle, QT_TRANSLATE_NOOP("SettingsFiles", "The display options"),
+                          {Titles::kTimer, QT_TRANSLATE_NOOP("SettingsFiles", "The display options"),
                            QT_TRANSLATE_NOOP("SettingsFiles", "display options")});
 }
 

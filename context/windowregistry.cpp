@@ -48,6 +48,7 @@ QWidget *WindowRegistry::touch(WindowId id)
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->installEventFilter(this);
     e.instance = w;
+    ++e.made;
     e.shownBefore = false;
     e.closing = false;
     if (m_created)
@@ -63,6 +64,13 @@ bool WindowRegistry::exists(WindowId id) const
     const Entry &e = m_windows[index(id)];
     return e.instance && !(e.closing && e.instance->isHidden());
 }
+
+QWidget *WindowRegistry::existing(WindowId id) const
+{
+    return exists(id) ? m_windows[index(id)].instance.data() : nullptr;
+}
+
+bool WindowRegistry::madeBefore(WindowId id) const { return m_windows[index(id)].made > (exists(id) ? 1 : 0); }
 
 void WindowRegistry::show(WindowId id)
 {

@@ -1,7 +1,9 @@
-// The one place that owns the program's windows. A window is created
-// on first touch (hidden, running its load step), shown as that same
-// instance, brought to the front when already shown, and forgotten when it
-// closes; windows reach each other only through here.
+// The one place that makes and forgets the program's windows. A
+// window is made the first time something needs it (hidden, running its
+// load step), shown as that same instance, brought to the front when
+// already shown, and forgotten when it closes; windows reach each other
+// only through here. Start-up makes the launcher alone: every other window
+// takes what is in memory when it is made.
 #pragma once
 
 #include <array>
@@ -37,12 +39,22 @@ public:
     // The window, created hidden with its load step when it does not exist.
     QWidget *touch(WindowId id);
     bool exists(WindowId id) const;
+    // The window when it exists, else none: for what reaches only the
+    // windows there are (a colour command), the others taking it from
+    // memory when they are made.
+    QWidget *existing(WindowId id) const;
+    // Whether this run made the window before the one that exists now (or
+    // before the next one, when none does). The first one made stands for
+    // the one that start-up has always made hidden, whose load step ran as
+    // the program started.
+    bool madeBefore(WindowId id) const;
     // Touches, then shows: centred the first time, in front when shown.
     void show(WindowId id);
 
     template <class W> W &get() { return *static_cast<W *>(touch(W::Id)); }
-    // A window seen through an interface it implements.
-    template <class I> I &as(WindowId id) { return dynamic_cast<I &>(*touch(id)); }
+    template <class W> W *find() const { return static_cast<W *>(existing(W::Id)); }
+    // A window that exists, seen through an interface it implements.
+    template <class I> I *findAs(WindowId id) const { return dynamic_cast<I *>(existing(id)); }
     template <class W> void show() { show(W::Id); }
 
 protected:
@@ -57,6 +69,7 @@ private:
         QPointer<QWidget> instance;
         bool shownBefore = false;
         bool closing = false;
+        int made = 0;
     };
     static size_t index(WindowId id) { return size_t(id); }
     std::array<Entry, size_t(WindowId::Count)> m_windows;

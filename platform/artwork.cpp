@@ -205,8 +205,8 @@ QPixmap DrawnPicture(Art art, qreal devicePixelRatio)
 QPixmap DrawnPictureForScreen(Art art) { return DrawnPicture(art, qApp->devicePixelRatio()); }
 
 namespace {
-// Draws its picture only when a toolbar is painted, so that the toolbars of
-// windows created hidden at start-up cost nothing until they are shown.
+// Draws its picture only when a toolbar is painted, so that the toolbar of
+// a window made but not yet shown costs nothing until it is.
 class ArtIconEngine final : public QIconEngine {
 public:
     explicit ArtIconEngine(Art art) : m_art(art) { }

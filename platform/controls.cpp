@@ -225,7 +225,8 @@ void fitCaptions(QWidget *window)
 }
 
 // Fits the captions when the window is first shown: measuring text loads
-// the fonts, which the windows created hidden at start-up need only then.
+// the fonts, which a window made but not yet shown (a buzzer chooser asked
+// for its choice) needs only then.
 class FitCaptionsWhenShown final : public QObject {
 public:
     explicit FitCaptionsWhenShown(QWidget *window) : QObject(window) { window->installEventFilter(this); }

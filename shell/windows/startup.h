@@ -12,8 +12,9 @@ struct AppContext;
 // program which settings files it keeps.
 void DefineWindows(AppContext &ctx);
 
-// Start-up: the launcher is created (reading both tools' settings and
-// creating their windows hidden) and then shown, centred.
+// Start-up: the launcher is created (reading both tools' settings into
+// memory) and then shown, centred; every other window is made when first
+// needed.
 void StartQuillbox(AppContext &ctx);
 
 // The end of the program, as the launcher's Exit and Ctrl+Q ask for it: at

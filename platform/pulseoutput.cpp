@@ -29,6 +29,10 @@ constexpr pa_usec_t kFirstPause = 250 * kMs, kLongestPause = 3000 * kMs;
 // A sound asked for while the program's first stream opens waits for it
 // this long; later, while the server is away, it is the beep at once.
 constexpr pa_usec_t kWaitForStream = 1000 * kMs;
+// A server that has left a question unanswered this long hangs: a sound
+// asked for now is the beep, not written to a stream nobody plays. (A
+// server that works answers within milliseconds.)
+constexpr pa_usec_t kNoAnswer = 1000 * kMs;
 
 void forget(pa_operation *operation)
 {
@@ -84,6 +88,8 @@ bool PulseOutput::play(const QByteArray &samples)
     m_written = 0;
     ++m_soundNumber;
     const pa_usec_t now = pa_rtclock_now();
+    if (m_link == Link::Ready && m_checks > 0 && now - m_firstUnanswered > kNoAnswer)
+        failed(); // a countdown's ticks would otherwise keep a hung stream seeming alive
     bool taken = true;
     if (m_link == Link::Ready) {
         start();
@@ -183,8 +189,15 @@ void PulseOutput::retry()
 
 void PulseOutput::gaveUp()
 {
-    if (m_link == Link::Connecting || (m_link == Link::Ready && m_checks > 0))
+    if (m_link == Link::Connecting)
+        return failed();
+    if (m_link != Link::Ready || m_checks == 0)
+        return;
+    const pa_usec_t waited = pa_rtclock_now() - m_firstUnanswered;
+    if (waited >= kGiveUp)
         failed();
+    else // it answered an older question meanwhile
+        schedule<&PulseOutput::gaveUp>(m_giveUp, kGiveUp - waited);
 }
 
 void PulseOutput::contextChanged()
@@ -290,17 +303,24 @@ void PulseOutput::checkPlayed()
         [](pa_stream *, int success, void *self) {
             auto *output = static_cast<PulseOutput *>(self);
             // Answers come in the order asked: the last one is about the
-            // sound the last question was asked for.
-            if (--output->m_checks == 0 && success)
+            // sound the last question was asked for. One that answers is
+            // there: the questions left are timed from now.
+            if (--output->m_checks > 0)
+                output->m_firstUnanswered = pa_rtclock_now();
+            else if (success)
                 output->played();
         },
         this);
     if (!asked)
         return failed();
     pa_operation_unref(asked);
-    ++m_checks;
     m_askedFor = m_soundNumber;
-    schedule<&PulseOutput::gaveUp>(m_giveUp, kGiveUp);
+    // The time to give up runs from the oldest question still unanswered:
+    // a tick every second must not put it off for ever.
+    if (m_checks++ == 0) {
+        m_firstUnanswered = pa_rtclock_now();
+        schedule<&PulseOutput::gaveUp>(m_giveUp, kGiveUp);
+    }
 }
 
 void PulseOutput::played()

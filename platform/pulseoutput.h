@@ -52,12 +52,13 @@ private:
     pa_time_event *m_giveUp = nullptr;
     pa_time_event *m_check = nullptr;
 
-    QByteArray m_sound;        // the sound playing or about to
-    qsizetype m_written = 0;   // how much of it the stream has
-    bool m_playing = false;    // the stream is not corked
-    quint64 m_soundNumber = 0; // counts the sounds started
-    pa_usec_t m_asked = 0;     // when a sound waiting for the stream was asked for
-    quint64 m_checking = 0;    // the sound whose end the next check is for
-    quint64 m_askedFor = 0;    // the sound the last question to the server was about
-    int m_checks = 0;          // questions to the server not yet answered
+    QByteArray m_sound;              // the sound playing or about to
+    qsizetype m_written = 0;         // how much of it the stream has
+    bool m_playing = false;          // the stream is not corked
+    quint64 m_soundNumber = 0;       // counts the sounds started
+    pa_usec_t m_asked = 0;           // when a sound waiting for the stream was asked for
+    quint64 m_checking = 0;          // the sound whose end the next check is for
+    quint64 m_askedFor = 0;          // the sound the last question to the server was about
+    int m_checks = 0;                // questions to the server not yet answered
+    pa_usec_t m_firstUnanswered = 0; // when the oldest of them was asked
 };

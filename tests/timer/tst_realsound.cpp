@@ -2,8 +2,8 @@
 // null sink, whose monitor is recorded: a buzzer really sounds, a sound is
 // heard whole however short, a newer sound cuts off an older one, a file
 // that cannot be played gives an alert that is heard, and a server that
-// goes away, comes late or hangs neither silences the program for good nor
-// holds up its window.
+// goes away, comes late or hangs (at the start or while it plays) neither
+// silences the program for good nor holds up its window.
 #include "frmMenu.h"
 #include "frmSound.h"
 #include "gui.h"
@@ -324,6 +324,26 @@ private Q_SLOTS:
             QTRY_COMPARE(beeped, 1);
         }
         QVERIFY2(!resumed, "the window or the player's end waited for the sound server");
+    }
+
+    // A server that hangs while a countdown ticks is found out within a
+    // couple of ticks: each tick's question whether its sound was played
+    // must not put off giving up on the server. The sounds after that are
+    // the beep, not written to a stream nobody plays.
+    void aServerThatHangsWhileTickingIsTheBeep()
+    {
+        TestApp app;
+        const QString click = app.file(QStringLiteral("sounds/Click.wav"));
+        player->play(click);
+        wait(600); // heard, and its end confirmed by the server
+        QCOMPARE(beeps, 0);
+        pulse->pause();
+        const auto goOn = qScopeGuard([&] { pulse->resume(); });
+        for (int tick = 0; tick < 5 && beeps == 0; ++tick) {
+            player->play(click);
+            wait(1000);
+        }
+        QVERIFY2(beeps > 0, "the ticks of a hung server were taken as played");
     }
 
     // A server that is killed and started again while the program runs

@@ -251,6 +251,7 @@ private Q_SLOTS:
         // "m:ss" needs seconds 00 to 59 and a time; anything else is not a number.
         for (const char *e : {"1:60", "1:5", "100:00", "0:00", ":30", "1:30:00", "-1:30"})
             QTest::addRow("%s", e) << QString::fromLatin1(e) << QStringList{blip, m(kRange)};
+        QTest::newRow("m:ss, line feed after") << "1:30\n" << QStringList{blip, m(kRange)};
     }
     void setMessages()
     {

@@ -43,7 +43,9 @@ std::optional<double> CountdownNumber(const QString &text)
 
 std::optional<int> MinutesAndSeconds(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):([0-5]\\d)$"));
+    // Matched whole, so that a line feed after it is refused as after a number.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-5][0-9])")));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -92,7 +92,9 @@ mkdir -p "$home"
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
   "$stage/usr/bin/quillbox" --total 8 >/dev/null 2>&1 &
 program=$!
-window() { for _ in $(seq 100); do xdotool search --name "$1" 2>/dev/null | head -1 && return 0; sleep 0.1; done; return 1; }
+# A window is waited for up to 30 s: a sanitized build on a busy machine
+# may take more than ten to show its first.
+window() { for _ in $(seq 300); do xdotool search --name "$1" 2>/dev/null | head -1 && return 0; sleep 0.1; done; return 1; }
 grader=$(window '^Markwell 3.0$') || fail "the grader window did not open"
 # Our icon and the class the menu entry ties the windows to (the icon may
 # follow the window's name by a moment).

@@ -189,15 +189,8 @@ void PulseOutput::retry()
 
 void PulseOutput::gaveUp()
 {
-    if (m_link == Link::Connecting)
-        return failed();
-    if (m_link != Link::Ready || m_checks == 0)
-        return;
-    const pa_usec_t waited = pa_rtclock_now() - m_firstUnanswered;
-    if (waited >= kGiveUp)
+    if (m_link == Link::Connecting || (m_link == Link::Ready && m_checks > 0))
         failed();
-    else // it answered an older question meanwhile
-        schedule<&PulseOutput::gaveUp>(m_giveUp, kGiveUp - waited);
 }
 
 void PulseOutput::contextChanged()
@@ -306,7 +299,7 @@ void PulseOutput::checkPlayed()
             // sound the last question was asked for. One that answers is
             // there: the questions left are timed from now.
             if (--output->m_checks > 0)
-                output->m_firstUnanswered = pa_rtclock_now();
+                output->timeQuestionsFromNow();
             else if (success)
                 output->played();
         },
@@ -317,10 +310,14 @@ void PulseOutput::checkPlayed()
     m_askedFor = m_soundNumber;
     // The time to give up runs from the oldest question still unanswered:
     // a tick every second must not put it off for ever.
-    if (m_checks++ == 0) {
-        m_firstUnanswered = pa_rtclock_now();
-        schedule<&PulseOutput::gaveUp>(m_giveUp, kGiveUp);
-    }
+    if (m_checks++ == 0)
+        timeQuestionsFromNow();
+}
+
+void PulseOutput::timeQuestionsFromNow()
+{
+    m_firstUnanswered = pa_rtclock_now();
+    schedule<&PulseOutput::gaveUp>(m_giveUp, kGiveUp);
 }
 
 void PulseOutput::played()

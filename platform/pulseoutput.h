@@ -36,6 +36,7 @@ private:
     bool writeSilence();
     void writeMore(size_t wanted);
     void checkPlayed();
+    void timeQuestionsFromNow();
     void played();
     // Calls Method on the library's thread once, fromNow microseconds on.
     template <void (PulseOutput::*Method)()> void schedule(pa_time_event *&event, pa_usec_t fromNow);
